@@ -1,0 +1,21 @@
+JOBS ?= $(shell nproc)
+
+.PHONY: bootstrap build run test bench clean
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/pipit $(ARGS)
+
+test: bootstrap
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+clean:
+	rm -rf build

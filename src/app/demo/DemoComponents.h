@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+// Small behaviours of the demo scene, which shows the engine at work.
+namespace Demo {
+
+// Breathes its object's scale up and back down, then rests: a timed routine.
+class Pulse final : public Platform::Component {
+public:
+    static void Describe(auto& t) {
+        t.Field("_scale", &Pulse::_scale);
+        t.Field("_duration", &Pulse::_duration);
+        t.Field("_rest", &Pulse::_rest);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Platform::Routine Breathe();
+
+    float _scale = 1.2f;
+    float _duration = 0.6f;
+    float _rest = 0.4f;
+    Platform::Vector3 _startScale = Platform::Vector3One;
+};
+
+// Turns its object about z every frame.
+class Spin final : public Platform::Component {
+public:
+    static void Describe(auto& t) { t.Field("_degreesPerSecond", &Spin::_degreesPerSecond); }
+
+protected:
+    void Update() override;
+
+private:
+    float _degreesPerSecond = 30;
+};
+
+// Flies toward the held pointer (mouse or first finger) and faces the way it goes.
+class PointerFollower final : public Platform::Component {
+public:
+    static void Describe(auto& t) { t.Field("_speed", &PointerFollower::_speed); }
+
+protected:
+    void Update() override;
+
+private:
+    float _speed = 4;
+};
+
+void RegisterDemoTypes();
+
+}  // namespace Demo

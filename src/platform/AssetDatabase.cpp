@@ -1,0 +1,82 @@
+#include "platform/AssetDatabase.h"
+
+#include "platform/Content.h"
+#include "platform/Fields.h"
+
+namespace Platform {
+
+namespace {
+
+// Assets reference other assets only; a scene object is not theirs to hold.
+class AssetResolver final : public ReferenceResolver {
+public:
+    GameObject* FindObject(std::string_view) override { return nullptr; }
+    DataAsset* FindAsset(std::string_view id, std::string& error) override { return AssetDatabase::Load(id, error); }
+};
+
+}  // namespace
+
+std::unordered_map<std::string, std::unique_ptr<DataAsset>>& AssetDatabase::Assets() {
+    static std::unordered_map<std::string, std::unique_ptr<DataAsset>> assets;
+    return assets;
+}
+
+DataAsset* AssetDatabase::Find(std::string_view id) {
+    auto it = Assets().find(std::string(id));
+    return it == Assets().end() ? nullptr : it->second.get();
+}
+
+void AssetDatabase::Clear() { Assets().clear(); }
+
+DataAsset* AssetDatabase::Load(std::string_view id, std::string& error) {
+    if (DataAsset* found = Find(id)) return found;
+    const std::string relative = "assets/" + std::string(id) + ".json";
+    const std::string file = "content/" + relative;
+    std::string text;
+    if (!Content::IsSafeRelative(id) || !Content::ReadText(relative, text, error)) {
+        error = "no asset '" + std::string(id) + "' (" + file + " cannot be read)";
+        return nullptr;
+    }
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = file + ": not valid JSON";
+        return nullptr;
+    }
+    auto typeIt = j.find("type");
+    if (typeIt == j.end() || !typeIt->is_string()) {
+        error = file + ": field 'type': expected the asset's type name";
+        return nullptr;
+    }
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeIt->get<std::string>());
+    if (!type || type->kind != TypeKind::Asset || !type->create) {
+        error = file + ": field 'type': unknown data asset type '" + typeIt->get<std::string>() + "'";
+        return nullptr;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields") {
+            error = file + ": unknown key '" + it.key() + "'";
+            return nullptr;
+        }
+    std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(type->create().release()));
+    asset->_assetId = std::string(id);
+    asset->_type = type;
+    DataAsset* raw = asset.get();
+    // Listed before its references resolve, so two assets may refer to each other.
+    Assets()[asset->_assetId] = std::move(asset);
+
+    AssetResolver resolver;
+    LoadContext ctx;
+    ctx.where.file = file;
+    ctx.resolver = &resolver;
+    if (auto f = j.find("fields"); f != j.end()) ReadFields(*type, raw, *f, ctx);
+    if (!ctx.failed()) ctx.ResolveReferences();
+    if (ctx.failed()) {
+        error = ctx.error();
+        Assets().erase(std::string(id));
+        return nullptr;
+    }
+    raw->OnLoaded();
+    return raw;
+}
+
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+class World;
+struct TypeInfo;
+
+// A behaviour attached to a scene object. The world calls the lifecycle steps in this order:
+// Awake (the object first becomes active), OnEnable, Start (before its first Update), Update,
+// LateUpdate, OnDisable, OnDestroy (only after Awake). See docs/architecture.md.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    // Destroy was called on it or its object: it takes no further step.
+    bool isBeingDestroyed() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed routines belong to this component: they stop when its object is deactivated
+    // or destroyed. The routine runs at once up to its first wait.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Calls the method registered under this name after `delay` seconds of game time.
+    void Invoke(std::string_view method, float delay);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    const TypeInfo& Type() const { return *_type; }
+    // Optional id given in the scene file, to tell apart two components of one type.
+    const std::string& componentId() const { return _componentId; }
+    void SetComponentId(std::string id) { _componentId = std::move(id); }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* _gameObject = nullptr;
+    const TypeInfo* _type = nullptr;
+    std::string _componentId;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _onEnableCalled = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyRequested = false;
+};
+
+}  // namespace Platform

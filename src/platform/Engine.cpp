@@ -1,0 +1,362 @@
+#include "platform/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "platform/Content.h"
+#include "platform/InputDevices.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ProjectSettings.h"
+#include "platform/PublisherSettings.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+
+namespace Platform {
+
+namespace {
+
+Engine* g_engine = nullptr;
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnSignal(int) { g_interrupted = 1; }
+
+// SDL finger ids to touch order: the first finger down is touch 0.
+struct FingerSlots {
+    std::array<SDL_FingerID, InputDevices::MaxTouches> ids{};
+    std::array<bool, InputDevices::MaxTouches> used{};
+    int Acquire(SDL_FingerID id) {
+        for (int i = 0; i < InputDevices::MaxTouches; ++i)
+            if (used[static_cast<std::size_t>(i)] && ids[static_cast<std::size_t>(i)] == id) return i;
+        for (int i = 0; i < InputDevices::MaxTouches; ++i)
+            if (!used[static_cast<std::size_t>(i)]) {
+                used[static_cast<std::size_t>(i)] = true;
+                ids[static_cast<std::size_t>(i)] = id;
+                return i;
+            }
+        return -1;
+    }
+    int Find(SDL_FingerID id) const {
+        for (int i = 0; i < InputDevices::MaxTouches; ++i)
+            if (used[static_cast<std::size_t>(i)] && ids[static_cast<std::size_t>(i)] == id) return i;
+        return -1;
+    }
+    void Release(int slot) {
+        if (slot >= 0) used[static_cast<std::size_t>(slot)] = false;
+    }
+};
+FingerSlots g_fingers;
+
+}  // namespace
+
+Engine::Engine() { g_engine = this; }
+
+Engine::~Engine() {
+    Shutdown();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Current() { return g_engine; }
+
+bool Engine::Init(const EngineOptions& options, std::string& error) {
+    _options = options;
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    Log::Open(options.dataDir);
+    Content::SetRoot(options.contentDir);
+    if (!PublisherSettings::Load(options.settingsFile, error)) return false;
+    if (!ProjectSettings::Load(error)) return false;
+    if (!PlayerPrefs::Open(options.dataDir)) Log::Write("prefs: working without a preference file this run");
+    Random::Seed(options.seed ? *options.seed
+                              : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Time::Reset();
+    InputDevices::Reset();
+
+    // One finger must never arrive twice, once as a touch and once as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    Uint32 subsystems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (!options.headless && !options.nullRenderer) subsystems |= SDL_INIT_VIDEO;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Probing for a display that is not there makes the system libraries print their own
+    // complaints; with none named there is nothing to probe.
+    if ((subsystems & SDL_INIT_VIDEO) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display available (no X11 or Wayland display found)";
+        return false;
+    }
+#endif
+    if (SDL_Init(subsystems) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    _sdlInitialised = true;
+    if (subsystems & SDL_INIT_VIDEO) {
+        // With no display SDL falls back to drivers that draw nowhere; a window there is
+        // only wanted when asked for by name (tests, CI).
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        std::string name = driver ? driver : "";
+        if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+            error = "no display available (no X11 or Wayland display found)";
+            return false;
+        }
+    }
+
+    _render = std::make_unique<RenderSystem>();
+    bool rendered;
+    if (options.nullRenderer)
+        rendered = (_render->InitNull(options.width, options.height), true);
+    else if (options.headless)
+        rendered = _render->InitHeadless(options.width, options.height, error);
+    else
+        rendered = _render->InitWindow("Pipit", options.width, options.height, error);
+    if (!rendered) {
+        if (!options.headless) error = "no display available (" + error + ")";
+        return false;
+    }
+
+    _world = std::make_unique<World>();
+    _scenes = std::make_unique<SceneManager>(*_world);
+
+    if (!options.scriptFile.empty()) {
+        _script = std::make_unique<ScriptRunner>(*this);
+        if (!_script->Load(options.scriptFile, error)) return false;
+    }
+
+    std::string scene = options.scene;
+    if (scene.empty()) scene = ProjectSettings::Scenes().front();
+    if (!_scenes->LoadNow(scene, error)) return false;
+    _initialised = true;
+    Log::Write("Started in scene " + scene);
+    return true;
+}
+
+void Engine::AddHook(FrameStep step, FrameHook* hook) { _hooks[static_cast<std::size_t>(step)].push_back(hook); }
+
+void Engine::RemoveHook(FrameStep step, FrameHook* hook) {
+    auto& list = _hooks[static_cast<std::size_t>(step)];
+    std::replace(list.begin(), list.end(), hook, static_cast<FrameHook*>(nullptr));
+}
+
+void Engine::RunHooks(FrameStep step) {
+    auto& list = _hooks[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]) list[i]->Step();
+}
+
+void Engine::Frame(double realDelta) {
+    Time::BeginFrame(realDelta);
+    _world->BeginFrame();
+    InputDevices::BeginFrame();
+    RunHooks(FrameStep::Input);
+    RunHooks(FrameStep::UIEvents);
+    _world->RunStarts();
+    RunHooks(FrameStep::FirstFrame);
+    _world->RunUpdates();
+    RunHooks(FrameStep::Update);
+    _world->RunRoutinesAndInvokes();
+    RunHooks(FrameStep::Routines);
+    RunHooks(FrameStep::Tweens);
+    RunHooks(FrameStep::Physics);
+    _world->RunLateUpdates();
+    RunHooks(FrameStep::Late);
+    _world->FlushDestroyed();
+    RunHooks(FrameStep::Destroy);
+    _scenes->ProcessRequests();
+    RunHooks(FrameStep::SceneChange);
+    if (!_options.headless) {
+        _render->DrawFrame();
+        RunHooks(FrameStep::Draw);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    Log::Write(paused ? "Application paused" : "Application resumed");
+    if (paused) PlayerPrefs::Checkpoint();
+    ApplicationPaused.Raise(paused);
+}
+
+void Engine::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                _quitRequested = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        _render->OnWindowResized();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Some desktops never give focus (a bare X server): pause only once it was had.
+                        if (_sawFocus) SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _sawFocus = true;
+                        SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        SetPaused(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    PointerEvent p;
+                    p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                    p.device = PointerEvent::Device::Mouse;
+                    p.position = Screen::WindowToDrawable({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                    InputDevices::Feed(p);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    PointerEvent p;
+                    p.kind = PointerEvent::Kind::Move;
+                    p.device = PointerEvent::Device::Mouse;
+                    p.position = Screen::WindowToDrawable({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                    InputDevices::Feed(p);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int slot = e.type == SDL_FINGERDOWN ? g_fingers.Acquire(e.tfinger.fingerId) : g_fingers.Find(e.tfinger.fingerId);
+                if (slot < 0) break;
+                PointerEvent p;
+                p.kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                         : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                  : PointerEvent::Kind::Move;
+                p.device = PointerEvent::Device::Touch;
+                p.finger = slot;
+                // Finger positions arrive normalised to the window.
+                p.position = {e.tfinger.x * static_cast<float>(Screen::width()),
+                              e.tfinger.y * static_cast<float>(Screen::height())};
+                InputDevices::Feed(p);
+                if (e.type == SDL_FINGERUP) g_fingers.Release(slot);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+int Engine::RunHeadless() {
+    while (!_quitRequested && !g_interrupted) {
+        if (_script) {
+            ScriptRunner::Status s = _script->Advance();
+            if (s == ScriptRunner::Status::Finished) break;
+            if (s == ScriptRunner::Status::Failed) {
+                std::cerr << "pipit: " << _script->error() << "\n";
+                return 1;
+            }
+        }
+        if (_quitRequested) break;
+        Frame(FixedStep);
+    }
+    return 0;
+}
+
+int Engine::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    SDL_DisplayMode mode{};
+    int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const auto framePeriod = std::chrono::duration<double>(1.0 / refresh);
+    while (!_quitRequested && !g_interrupted) {
+        PumpEvents();
+        if (_paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();  // the time away is not game time
+            continue;
+        }
+        if (_script) {
+            ScriptRunner::Status s = _script->Advance();
+            if (s == ScriptRunner::Status::Finished) break;
+            if (s == ScriptRunner::Status::Failed) {
+                std::cerr << "pipit: " << _script->error() << "\n";
+                return 1;
+            }
+        }
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A scripted run steps like the headless one, so a script means the same in both.
+        Frame(_script ? FixedStep : dt);
+        if (!_render->vsync()) {
+            auto spent = Clock::now() - now;
+            if (spent < framePeriod)
+                SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(framePeriod - spent).count()));
+        }
+    }
+    return 0;
+}
+
+int Engine::Run(const EngineOptions& options) {
+    std::string error;
+    if (!Init(options, error)) {
+        std::cerr << "pipit: " << error << "\n";
+        bool echo = Log::IsEchoing();
+        Log::SetEcho(false);  // said on stderr already
+        Log::Write("Start failed: " + error);
+        Log::SetEcho(echo);
+        Shutdown();
+        return error.rfind("no display", 0) == 0 ? 3 : 4;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    int code = options.headless ? RunHeadless() : RunWindowed();
+    Shutdown();
+    return code;
+}
+
+void Engine::Shutdown() {
+    if (_initialised) {
+        ApplicationQuitting.Raise();
+        Log::Write("Shut down");
+    }
+    _initialised = false;
+    _script.reset();
+    _scenes.reset();
+    _world.reset();
+    _render.reset();
+    PlayerPrefs::Close();
+    Log::Close();
+    if (_sdlInitialised) {
+        SDL_Quit();
+        _sdlInitialised = false;
+    }
+}
+
+}  // namespace Platform

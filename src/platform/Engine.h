@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Event.h"
+
+namespace Platform {
+
+class World;
+class SceneManager;
+class RenderSystem;
+class ScriptRunner;
+
+struct EngineOptions {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::filesystem::path settingsFile;
+    std::filesystem::path scriptFile;
+    std::optional<std::uint64_t> seed;
+    std::string scene;  // empty: build index 0
+    bool nullRenderer = false;  // benchmarks: build draw lists, submit nothing
+};
+
+// The fixed steps of a frame, in order. Services that are not components (tweens,
+// physics, input actions, UI events) hook into their step.
+enum class FrameStep {
+    Input,
+    UIEvents,
+    FirstFrame,
+    Update,
+    Routines,
+    Tweens,
+    Physics,
+    Late,
+    Destroy,
+    SceneChange,
+    Draw,
+    Count
+};
+
+class FrameHook {
+public:
+    virtual ~FrameHook() = default;
+    virtual void Step() = 0;
+};
+
+class Engine {
+public:
+    static constexpr double FixedStep = 1.0 / 60.0;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // The whole application: set-up, the loop, shutdown. Returns the process exit code.
+    int Run(const EngineOptions& options);
+
+    // Pieces of Run, for tests and benchmarks.
+    bool Init(const EngineOptions& options, std::string& error);
+    void Frame(double realDelta);
+    void Shutdown();
+
+    World& world() { return *_world; }
+    SceneManager& scenes() { return *_scenes; }
+    RenderSystem& render() { return *_render; }
+    const EngineOptions& options() const { return _options; }
+
+    void AddHook(FrameStep step, FrameHook* hook);
+    void RemoveHook(FrameStep step, FrameHook* hook);
+
+    // True while the app is in the background: no frames run, sound is off.
+    bool paused() const { return _paused; }
+    void SetPaused(bool paused);
+    Event<bool> ApplicationPaused;
+    Event<> ApplicationQuitting;
+
+    void Quit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+
+private:
+    void PumpEvents();
+    void RunHooks(FrameStep step);
+    int RunWindowed();
+    int RunHeadless();
+
+    EngineOptions _options;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<RenderSystem> _render;
+    std::unique_ptr<ScriptRunner> _script;
+    std::array<std::vector<FrameHook*>, static_cast<std::size_t>(FrameStep::Count)> _hooks;
+    bool _paused = false;
+    bool _quitRequested = false;
+    bool _sawFocus = false;
+    bool _initialised = false;
+    bool _sdlInitialised = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,178 @@
+#include "platform/Fields.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/World.h"
+
+namespace Platform {
+
+std::string DemangledName(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && out ? out.get() : mangled;
+    for (std::size_t pos; (pos = name.find("::")) != std::string::npos;) name.replace(pos, 2, ".");
+    if (name.rfind("Platform.", 0) == 0) name.erase(0, 9);
+    return name;
+}
+
+std::string JsonKind(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::string: return "a text";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        default: return "an unreadable value";
+    }
+}
+
+Json FloatJson(float v) {
+    if (!std::isfinite(v)) return nullptr;
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    if (ec != std::errc()) return static_cast<double>(v);
+    return std::strtod(std::string(buf, end).c_str(), nullptr);
+}
+
+std::string LoadLocation::Describe() const {
+    std::string out = file;
+    if (!object.empty()) out += ": object '" + object + "'";
+    if (!component.empty()) out += (object.empty() ? ": " : ", ") + std::string("component '") + component + "'";
+    if (!field.empty())
+        out += (object.empty() && component.empty() ? ": " : ", ") + std::string("field '") + field + "'";
+    return out;
+}
+
+void LoadContext::Fail(std::string message) {
+    if (_failed) return;  // the first error is the one worth reading
+    _failed = true;
+    _error = where.Describe() + ": " + message;
+}
+
+void LoadContext::DeferReference(std::string id, Binder bind) {
+    _pending.push_back({idPrefix + id, where, std::move(bind)});
+}
+
+void LoadContext::ResolveReferences() {
+    LoadLocation saved = where;
+    // Binding may load data assets that defer more references: index, do not iterate.
+    for (std::size_t i = 0; i < _pending.size() && !_failed; ++i) {
+        where = _pending[i].where;
+        Binder bind = std::move(_pending[i].bind);
+        std::string id = _pending[i].fullId;
+        bind(*this, id);
+    }
+    _pending.clear();
+    if (!_failed) where = saved;
+}
+
+static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
+    if (!j.is_array() || j.size() < min || j.size() > max) {
+        ctx.Fail("expected a list of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
+                 " numbers, got " + JsonKind(j));
+        return false;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) {
+            ctx.Fail("expected a number at position " + std::to_string(i) + ", got " + JsonKind(j[i]));
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+void FieldCodec<Vector2>::Read(Vector2& v, const Json& j, LoadContext& ctx) {
+    float f[2] = {0, 0};
+    if (ReadFloats(j, f, 2, 2, ctx)) v = {f[0], f[1]};
+}
+
+void FieldCodec<Vector3>::Read(Vector3& v, const Json& j, LoadContext& ctx) {
+    float f[3] = {0, 0, 0};
+    if (ReadFloats(j, f, 2, 3, ctx)) v = {f[0], f[1], f[2]};
+}
+
+void FieldCodec<Color>::Read(Color& v, const Json& j, LoadContext& ctx) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        if (s.size() == 7 || s.size() == 9) {
+            if (s[0] == '#') {
+                float c[4] = {1, 1, 1, 1};
+                bool ok = true;
+                for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+                    int hi = hex(s[i + 1]), lo = hex(s[i + 2]);
+                    if (hi < 0 || lo < 0) ok = false;
+                    else c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                }
+                if (ok) {
+                    v = {c[0], c[1], c[2], c[3]};
+                    return;
+                }
+            }
+        }
+        return ctx.Fail("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (ReadFloats(j, f, 3, 4, ctx)) v = {f[0], f[1], f[2], f[3]};
+}
+
+Json FieldCodec<Color>::Write(const Color& v) {
+    char buf[10];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", v.R8(), v.G8(), v.B8(), v.A8());
+    return std::string(buf);
+}
+
+void FieldCodec<LayerMask>::Read(LayerMask& v, const Json& j, LoadContext& ctx) {
+    if (j.is_number_unsigned() || j.is_number_integer()) {
+        v.value = static_cast<std::uint32_t>(j.get<std::int64_t>());
+        return;
+    }
+    if (!j.is_array()) return ctx.Fail("expected a list of layer names, got " + JsonKind(j));
+    v.value = 0;
+    for (const Json& e : j) {
+        if (!e.is_string()) return ctx.Fail("expected a layer name, got " + JsonKind(e));
+        int index = ctx.layerIndex ? ctx.layerIndex(e.get<std::string>()) : -1;
+        if (index < 0) return ctx.Fail("unknown layer '" + e.get<std::string>() + "'");
+        v.value |= 1u << index;
+    }
+}
+
+void ReadFields(const TypeInfo& type, void* owner, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail("expected an object of fields, got " + JsonKind(j));
+    std::string outerField = ctx.where.field;
+    for (auto it = j.begin(); it != j.end() && !ctx.failed(); ++it) {
+        ctx.where.field = outerField.empty() ? it.key() : outerField + "." + it.key();
+        const FieldInfo* f = type.FindField(it.key());
+        if (!f) return ctx.Fail("unknown field of " + type.name);
+        f->read(owner, it.value(), ctx);
+    }
+    if (!ctx.failed()) ctx.where.field = outerField;
+}
+
+Json WriteFields(const TypeInfo& type, const void* owner) {
+    Json out = Json::object();
+    for (const FieldInfo& f : type.fields) out[f.name] = f.write(owner);
+    return out;
+}
+
+std::string ObjectKey(const GameObject& object) {
+    if (!object.sceneId().empty()) return object.sceneId();
+    return "#" + std::to_string(object.Id().index);
+}
+
+}  // namespace Platform

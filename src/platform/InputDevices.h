@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+// One pointer event at the platform boundary. SDL's mouse and finger events and the
+// script runner's commands all become these, so scripted play takes the same path as a
+// real hand. Positions are drawable pixels, origin top left.
+struct PointerEvent {
+    enum class Kind { Down, Up, Move };
+    enum class Device { Mouse, Touch };
+    Kind kind = Kind::Move;
+    Device device = Device::Mouse;
+    int finger = 0;  // touch order: 0 is the first finger down
+    Vector2 position;
+};
+
+struct ButtonState {
+    bool isPressed = false;
+    bool wasPressedThisFrame = false;
+    bool wasReleasedThisFrame = false;
+};
+
+struct PointerDevice {
+    Vector2 position;
+    ButtonState button;
+    bool present = false;  // has sent anything yet
+};
+
+// Device state for the current frame, updated once per frame from the queued events.
+class InputDevices {
+public:
+    static constexpr std::size_t QueueCapacity = 256;
+    static constexpr int MaxTouches = 10;
+
+    static void Feed(const PointerEvent& e);
+    // Applies the events queued since the last frame. Called first in every frame.
+    static void BeginFrame();
+    static void Reset();
+
+    static const PointerDevice& mouse() { return s_mouse; }
+    static const PointerDevice& touch(int index) { return s_touches[static_cast<std::size_t>(index)]; }
+    // Raised for each event as it is applied, so an action system can see presses that
+    // begin and end within one frame.
+    using Listener = void (*)(void* context, const PointerEvent&);
+    static void SetListener(void* context, Listener listener);
+
+private:
+    static inline std::array<PointerEvent, QueueCapacity> s_queue{};
+    static inline std::size_t s_queued = 0;
+    static inline PointerDevice s_mouse{};
+    static inline std::array<PointerDevice, MaxTouches> s_touches{};
+    static inline void* s_listenerContext = nullptr;
+    static inline Listener s_listener = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,487 @@
+#include "platform/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Cache = std::map<std::string, Value, std::less<>>;
+
+// Stored in the type column: never renumber.
+constexpr int kTagInt = 0;
+constexpr int kTagFloat = 1;
+constexpr int kTagString = 2;
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+
+struct Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+
+    void Close() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(erase);
+        sqlite3_finalize(eraseAll);
+        sqlite3_close(db);
+        *this = {};
+    }
+};
+
+struct State {
+    std::mutex mutex;
+    Cache cache;
+    Connection conn;
+    bool writeFailing = false;
+};
+
+State& S() {
+    static State& s = *new State;
+    return s;
+}
+
+enum class Outcome { Ok, Damaged, Unavailable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+};
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+Attempt Failure(sqlite3* db, int rc) {
+    return {IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+    const auto* text = sqlite3_column_text(st, col);
+    int bytes = sqlite3_column_bytes(st, col);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+}
+
+// Runs a statement and collects the first column of every row as text.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows.push_back(ColumnText(st, 0));
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Accepts an empty database (needsTable is then set) or one holding our table.
+Attempt CheckSchema(sqlite3* db, bool& needsTable) {
+    std::vector<std::string> tables;
+    int rc = Query(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'",
+                   tables);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    bool hasPrefs = false;
+    for (const auto& t : tables) hasPrefs = hasPrefs || t == "prefs";
+    needsTable = !hasPrefs;
+    if (!hasPrefs) return tables.empty() ? Attempt{} : Attempt{Outcome::Damaged, "unexpected schema: no prefs table"};
+
+    struct Column {
+        std::string_view name, type;
+        bool primaryKey;
+    };
+    static constexpr Column kExpected[] = {{"key", "TEXT", true}, {"type", "INTEGER", false}, {"value", "", false}};
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st,
+                            nullptr);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    std::size_t n = 0;
+    bool matches = true;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (n < std::size(kExpected)) {
+            const Column& want = kExpected[n];
+            matches = matches && ColumnText(st, 0) == want.name && EqualsNoCase(ColumnText(st, 1), want.type) &&
+                      (sqlite3_column_int(st, 2) != 0) == want.primaryKey;
+        }
+        ++n;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return Failure(db, rc);
+    if (!matches || n != std::size(kExpected)) return {Outcome::Damaged, "unexpected schema of the prefs table"};
+    return {};
+}
+
+std::optional<Value> Decode(sqlite3_stmt* st, int tagCol, int valueCol) {
+    if (sqlite3_column_type(st, tagCol) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 tag = sqlite3_column_int64(st, tagCol);
+    const int sqlType = sqlite3_column_type(st, valueCol);
+    switch (tag) {
+    case kTagInt: {
+        if (sqlType != SQLITE_INTEGER) return std::nullopt;
+        sqlite3_int64 v = sqlite3_column_int64(st, valueCol);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return Value{static_cast<int>(v)};
+    }
+    case kTagFloat: {
+        if (sqlType != SQLITE_FLOAT) return std::nullopt;
+        double v = sqlite3_column_double(st, valueCol);
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+        return Value{static_cast<float>(v)};
+    }
+    case kTagString:
+        if (sqlType != SQLITE_TEXT) return std::nullopt;
+        return Value{ColumnText(st, valueCol)};
+    default:
+        return std::nullopt;
+    }
+}
+
+Attempt Load(sqlite3* db, Cache& cache) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    std::vector<std::string> damaged;
+    std::size_t damagedCount = 0;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::optional<Value> v;
+        if (sqlite3_column_type(st, 0) == SQLITE_TEXT) v = Decode(st, 1, 2);
+        if (v) {
+            cache.insert_or_assign(ColumnText(st, 0), std::move(*v));
+            continue;
+        }
+        ++damagedCount;
+        if (damaged.size() < 10 && sqlite3_column_type(st, 0) == SQLITE_TEXT) damaged.push_back(ColumnText(st, 0));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return Failure(db, rc);
+    if (damagedCount > 0) {
+        // Key names only: values stay out of the log.
+        std::string line = "prefs: ignored " + std::to_string(damagedCount) + " damaged entr" +
+                           (damagedCount == 1 ? "y" : "ies");
+        for (std::size_t i = 0; i < damaged.size(); ++i) line += (i == 0 ? ": \"" : ", \"") + damaged[i] + "\"";
+        Log::Write(line);
+    }
+    return {};
+}
+
+Attempt TryOpen(const std::filesystem::path& path, Connection& out, Cache& cache) {
+    Connection c;
+    int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto fail = [&c](Attempt a) {
+        c.Close();
+        return a;
+    };
+    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    if (sqlite3_db_readonly(c.db, "main") == 1) return fail({Outcome::Unavailable, "the file is read-only"});
+    sqlite3_busy_timeout(c.db, 100);
+
+    // Nothing is written before the file has passed these checks, so a file moved aside is
+    // as it was found. The first statement is the first to read the file: a non-database
+    // shows there.
+    std::vector<std::string> rows;
+    rc = Query(c.db, "PRAGMA quick_check", rows);
+    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    if (rows.empty() || rows.front() != "ok") {
+        const std::string found = rows.empty() ? std::string("no result") : rows.front();
+        return fail({Outcome::Damaged, "integrity check failed: " + found});
+    }
+    bool needsTable = false;
+    if (Attempt a = CheckSchema(c.db, needsTable); a.outcome != Outcome::Ok) return fail(a);
+
+    // If WAL cannot be had, the rollback journal is just as safe, only slower.
+    rows.clear();
+    rc = Query(c.db, "PRAGMA journal_mode=WAL", rows);
+    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    // NORMAL in WAL mode: a commit is in the OS's hands when it returns, which is what
+    // surviving a killed process needs. Automatic checkpoints stall a frame; see Checkpoint().
+    rc = sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    if (needsTable && (rc = sqlite3_exec(c.db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(Failure(c.db, rc));
+
+    Cache loaded;
+    if (Attempt a = Load(c.db, loaded); a.outcome != Outcome::Ok) return fail(a);
+
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&c.upsert,
+         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&c.erase, "DELETE FROM prefs WHERE key = ?1"},
+        {&c.eraseAll, "DELETE FROM prefs"},
+    };
+    for (const auto& s : statements) {
+        rc = sqlite3_prepare_v3(c.db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+        if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    }
+    out = c;
+    cache = std::move(loaded);
+    return {};
+}
+
+std::string UtcStamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
+    p += std::string(suffix);
+    return p;
+}
+
+// Renames prefs.db and its -wal/-shm to prefs.db.corrupt-<stamp>[-wal|-shm], so the set can
+// still be opened together for a look.
+bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string stamp = UtcStamp();
+    aside = WithSuffix(db, ".corrupt-" + stamp);
+    for (int n = 2; fs::exists(aside, ec) && n < 1000; ++n)
+        aside = WithSuffix(db, ".corrupt-" + stamp + "-" + std::to_string(n));
+    fs::rename(db, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const auto from = WithSuffix(db, suffix);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, WithSuffix(aside, suffix), ec);
+        // A stale WAL left beside the fresh database would be replayed into it.
+        if (ec) fs::remove(from, ec);
+    }
+    return true;
+}
+
+int BindText(sqlite3_stmt* st, int index, std::string_view text) {
+    // An empty view may have no data pointer, and a null pointer would bind SQL NULL.
+    return sqlite3_bind_text64(st, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Steps a write; reports the first failure of a run of them, and the recovery.
+void Run(State& s, sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) {
+        if (s.writeFailing) Log::Write("prefs: saving works again");
+        s.writeFailing = false;
+    } else {
+        if (!s.writeFailing) Log::Write(std::string("prefs: cannot save: ") + sqlite3_errmsg(s.conn.db));
+        s.writeFailing = true;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+}
+
+void Store(State& s, std::string_view key, Value value) {
+    auto it = s.cache.find(key);
+    if (it != s.cache.end()) {
+        if (it->second == value && !s.writeFailing) return;
+        it->second = std::move(value);
+    } else {
+        it = s.cache.emplace(std::string(key), std::move(value)).first;
+    }
+    if (!s.conn.db) return;
+    sqlite3_stmt* st = s.conn.upsert;
+    BindText(st, 1, key);
+    const Value& v = it->second;
+    if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(st, 2, kTagInt);
+        sqlite3_bind_int(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(st, 2, kTagFloat);
+        sqlite3_bind_double(st, 3, static_cast<double>(*f));
+    } else {
+        sqlite3_bind_int(st, 2, kTagString);
+        BindText(st, 3, std::get<std::string>(v));
+    }
+    Run(s, st);
+}
+
+template <typename T>
+const T* Find(const State& s, std::string_view key) {
+    auto it = s.cache.find(key);
+    return it == s.cache.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void CheckpointLocked(State& s) {
+    if (!s.conn.db) return;
+    int rc = sqlite3_wal_checkpoint_v2(s.conn.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        Log::Write(std::string("prefs: checkpoint failed: ") + sqlite3_errmsg(s.conn.db));
+}
+
+void CloseLocked(State& s) {
+    if (!s.conn.db) return;
+    CheckpointLocked(s);
+    s.conn.Close();
+}
+
+}  // namespace
+
+bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    CloseLocked(s);
+    s.cache.clear();
+    s.writeFailing = false;
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    const auto path = dataDir / "prefs.db";
+    Attempt a = TryOpen(path, s.conn, s.cache);
+    if (a.outcome == Outcome::Damaged) {
+        std::filesystem::path aside;
+        std::string error;
+        if (!MoveAside(path, aside, error)) {
+            Log::Write("prefs: damaged store " + path.string() + " could not be moved aside (" + error +
+                       "): " + a.reason + "; working in memory only");
+            return false;
+        }
+        Log::Write("prefs: damaged store moved aside to " + aside.string() + ": " + a.reason);
+        a = TryOpen(path, s.conn, s.cache);
+    }
+    if (a.outcome != Outcome::Ok) {
+        Log::Write("prefs: cannot open " + path.string() + ": " + a.reason + "; working in memory only");
+        return false;
+    }
+    return true;
+}
+
+void PlayerPrefs::Close() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    CloseLocked(s);
+}
+
+bool PlayerPrefs::IsOpen() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.conn.db != nullptr;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    Store(s, key, value);
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    const int* v = Find<int>(s, key);
+    return v ? *v : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Write("prefs: refused a non-finite float for \"" + std::string(key) + "\"");
+        return;
+    }
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    Store(s, key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    const float* v = Find<float>(s, key);
+    return v ? *v : defaultValue;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    Store(s, key, std::string(value));
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    const std::string* v = Find<std::string>(s, key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.cache.find(key) != s.cache.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);
+    // Runs even for a key not in the cache: it may be a damaged row on disk.
+    if (!s.conn.db) return;
+    BindText(s.conn.erase, 1, key);
+    Run(s, s.conn.erase);
+}
+
+void PlayerPrefs::DeleteAll() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    s.cache.clear();
+    if (s.conn.db) Run(s, s.conn.eraseAll);
+}
+
+void PlayerPrefs::Save() {}
+
+void PlayerPrefs::Checkpoint() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    CheckpointLocked(s);
+}
+
+std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    std::vector<Entry> out;
+    out.reserve(s.cache.size());
+    for (const auto& [key, value] : s.cache) {
+        Entry::Type type = std::holds_alternative<int>(value)     ? Entry::Type::Int
+                           : std::holds_alternative<float>(value) ? Entry::Type::Float
+                                                                  : Entry::Type::String;
+        out.push_back({key, type, value});
+    }
+    return out;
+}
+
+void PlayerPrefs::ResetForTests() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    CloseLocked(s);
+    s.cache.clear();
+    s.writeFailing = false;
+}
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Platform {
+
+// The game's persisted key-value store (prefs.db in the data dir). Reads come from an
+// in-memory cache; every Set/Delete is written through before it returns, so it survives
+// the process being killed. When no store is open the same calls work on the cache alone.
+class PlayerPrefs {
+public:
+    struct Entry {
+        std::string key;
+        enum class Type { Int, Float, String } type;
+        std::variant<int, float, std::string> value;
+    };
+
+    PlayerPrefs() = delete;
+
+    // Loads the store, replacing the cache. A damaged file is moved aside and a fresh store
+    // started. Returns false if nothing could be opened on disk; the cache then still works
+    // but nothing is saved.
+    static bool Open(const std::filesystem::path& dataDir);
+    // Checkpoints and closes. The cache keeps its values.
+    static void Close();
+    static bool IsOpen();
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    // A NaN or infinite value is refused (logged, not stored).
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes are already durable when they return; kept for callers that expect it.
+    static void Save();
+
+    // Folds the write-ahead log into the database. Automatic checkpoints are off because one
+    // can take longer than a frame: call this between scenes, on going to background, and
+    // it runs on Close.
+    static void Checkpoint();
+
+    // Sorted by key.
+    static std::vector<Entry> List();
+
+    // Closes and empties the cache.
+    static void ResetForTests();
+};
+
+}  // namespace Platform

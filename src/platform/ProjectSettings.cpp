@@ -1,0 +1,77 @@
+#include "platform/ProjectSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Content.h"
+
+namespace Platform {
+
+namespace {
+std::vector<std::string> g_scenes;
+std::vector<std::string> g_layers{"Default"};
+const std::string g_empty;
+}  // namespace
+
+bool ProjectSettings::Load(std::string& error) {
+    const char* file = "project.json";
+    std::string text;
+    if (!Content::ReadText(file, text, error)) return false;
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const std::string where = "content/" + std::string(file);
+    if (j.is_discarded() || !j.is_object()) {
+        error = where + ": not a valid JSON object";
+        return false;
+    }
+    std::vector<std::string> scenes, layers;
+    for (const char* key : {"scenes", "layers"}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) {
+            error = where + ": field '" + key + "': expected a list of names";
+            return false;
+        }
+        for (const auto& e : *it) {
+            if (!e.is_string() || e.get<std::string>().empty()) {
+                error = where + ": field '" + key + "': expected a list of names";
+                return false;
+            }
+            (std::string(key) == "scenes" ? scenes : layers).push_back(e.get<std::string>());
+        }
+    }
+    if (scenes.empty()) {
+        error = where + ": field 'scenes': the scene list is empty";
+        return false;
+    }
+    if (layers.size() > 32) {
+        error = where + ": field 'layers': at most 32 layers";
+        return false;
+    }
+    Set(std::move(scenes), std::move(layers));
+    return true;
+}
+
+void ProjectSettings::Set(std::vector<std::string> scenes, std::vector<std::string> layers) {
+    g_scenes = std::move(scenes);
+    g_layers = std::move(layers);
+    if (g_layers.empty()) g_layers.push_back("Default");
+}
+
+const std::vector<std::string>& ProjectSettings::Scenes() { return g_scenes; }
+
+int ProjectSettings::SceneIndex(std::string_view name) {
+    for (std::size_t i = 0; i < g_scenes.size(); ++i)
+        if (g_scenes[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+int ProjectSettings::LayerIndex(std::string_view name) {
+    for (std::size_t i = 0; i < g_layers.size(); ++i)
+        if (g_layers[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& ProjectSettings::LayerName(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= g_layers.size()) return g_empty;
+    return g_layers[static_cast<std::size_t>(index)];
+}
+
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#include "platform/PublisherSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+namespace {
+
+nlohmann::json g_settings = nlohmann::json::object();
+
+const nlohmann::json* Lookup(std::string_view key) {
+    const nlohmann::json* node = &g_settings;
+    while (!key.empty()) {
+        auto dot = key.find('.');
+        std::string part(key.substr(0, dot));
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        key = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
+    }
+    return node;
+}
+
+}  // namespace
+
+bool PublisherSettings::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot read the settings file";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        auto pos = what.find("] ");
+        error = file.string() + ": not valid JSON: " + (pos == std::string::npos ? what : what.substr(pos + 2));
+        return false;
+    }
+    if (!j.is_object()) {
+        error = file.string() + ": expected a JSON object of settings";
+        return false;
+    }
+    g_settings = std::move(j);
+    return true;
+}
+
+void PublisherSettings::LoadText(std::string_view json) {
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    g_settings = j.is_object() ? std::move(j) : nlohmann::json::object();
+}
+
+bool PublisherSettings::Has(std::string_view key) { return Lookup(key) != nullptr; }
+
+std::string PublisherSettings::GetString(std::string_view key, std::string_view fallback) {
+    const nlohmann::json* v = Lookup(key);
+    return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+}
+
+int PublisherSettings::GetInt(std::string_view key, int fallback) {
+    const nlohmann::json* v = Lookup(key);
+    return v && v->is_number_integer() ? v->get<int>() : fallback;
+}
+
+bool PublisherSettings::GetBool(std::string_view key, bool fallback) {
+    const nlohmann::json* v = Lookup(key);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+}  // namespace Platform

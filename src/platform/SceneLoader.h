@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace Platform {
+
+class World;
+
+// Builds the objects of a scene file (content/scenes/<name>.json) or a prefab file
+// (content/prefabs/<name>.json) without waking them. A broken file gives one message naming
+// the file, the object and the field, and no objects at all: nothing half-built reaches the
+// world.
+class SceneLoader {
+public:
+    struct Result {
+        std::vector<std::unique_ptr<GameObject>> objects;  // parents before children
+        std::string error;
+        bool ok() const { return error.empty(); }
+    };
+
+    static Result LoadScene(World& world, std::string_view sceneName);
+    static Result LoadPrefab(World& world, std::string_view prefabName, std::string_view instanceId = {});
+    // A prefab placed at run time under `parent` (or at the root), woken at once;
+    // nullptr with `error` set when the file is broken.
+    static GameObject* InstantiatePrefab(World& world, std::string_view prefabName, Transform* parent,
+                                         std::string& error);
+    // For tests and tools: a scene given as JSON text, reported under `fileLabel`.
+    static Result LoadSceneText(World& world, std::string_view text, std::string_view fileLabel);
+};
+
+}  // namespace Platform

@@ -1,0 +1,281 @@
+#include "platform/ScriptRunner.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/InputDevices.h"
+#include "platform/SceneManager.h"
+#include "platform/StateDump.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+
+namespace Platform {
+
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+bool ParsePoint(const ScriptRunner::Line& line, std::size_t first, Vector2& out, std::string& error) {
+    if (!ParseFloat(line.args[first], out.x) || !ParseFloat(line.args[first + 1], out.y)) {
+        error = "expected pixel coordinates X Y";
+        return false;
+    }
+    return true;
+}
+
+struct PointerScript {
+    Vector2 last;  // script pixels
+} g_pointer;
+
+void FeedPointer(ScriptRunner& r, PointerEvent::Kind kind, Vector2 scriptPixels, PointerEvent::Device device, int finger) {
+    g_pointer.last = scriptPixels;
+    PointerEvent e;
+    e.kind = kind;
+    e.device = device;
+    e.finger = finger;
+    e.position = r.ToDrawable(scriptPixels);
+    InputDevices::Feed(e);
+}
+
+bool ObjectPoint(ScriptRunner& r, const std::string& name, Vector2& out, std::string& error) {
+    GameObject* go = r.FindObject(name);
+    if (!go) {
+        error = "no object named '" + name + "'";
+        return false;
+    }
+    if (!r.ScreenPointOf(*go, out)) {
+        error = "object '" + name + "' has no point on the screen (no camera)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine) : _engine(engine) { RegisterBuiltins(); }
+
+std::unordered_map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
+    static std::unordered_map<std::string, Command> commands;
+    return commands;
+}
+
+void ScriptRunner::AddCommand(std::string name, Command command) { Commands()[std::move(name)] = std::move(command); }
+
+bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot read the script";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!LoadText(ss.str(), error)) {
+        error = file.string() + ":" + error;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::LoadText(std::string_view text, std::string& error) {
+    _lines.clear();
+    _next = 0;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        Line line{number, {}, {}};
+        if (!(words >> line.command)) continue;
+        for (std::string w; words >> w;) line.args.push_back(w);
+        auto it = Commands().find(line.command);
+        if (it == Commands().end()) {
+            error = std::to_string(number) + ": unknown command '" + line.command + "'";
+            return false;
+        }
+        int n = static_cast<int>(line.args.size());
+        if (n < it->second.minArgs || (it->second.maxArgs >= 0 && n > it->second.maxArgs)) {
+            error = std::to_string(number) + ": wrong number of arguments for '" + line.command + "'";
+            return false;
+        }
+        _lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+ScriptRunner::Status ScriptRunner::Advance() {
+    if (_forced != Status::Running) return _forced;
+    if (_waitFrames > 0) {
+        --_waitFrames;
+        return Status::Running;
+    }
+    while (_next < _lines.size()) {
+        const Line& line = _lines[_next++];
+        std::string error;
+        auto it = Commands().find(line.command);
+        if (!it->second.run(*this, line, error)) {
+            _error = "line " + std::to_string(line.number) + ": " + line.command + ": " + error;
+            _forced = Status::Failed;
+            return _forced;
+        }
+        if (_forced != Status::Running) return _forced;
+        if (_waitFrames > 0) {
+            --_waitFrames;  // this frame is the first one waited
+            return Status::Running;
+        }
+    }
+    _forced = Status::Finished;
+    return _forced;
+}
+
+Vector2 ScriptRunner::ToDrawable(Vector2 p) const {
+    const auto& o = _engine.options();
+    float sx = o.width > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(o.width) : 1.0f;
+    float sy = o.height > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(o.height) : 1.0f;
+    return {p.x * sx, p.y * sy};
+}
+
+Vector2 ScriptRunner::ToScript(Vector2 p) const {
+    const auto& o = _engine.options();
+    float sx = Screen::width() > 0 ? static_cast<float>(o.width) / static_cast<float>(Screen::width()) : 1.0f;
+    float sy = Screen::height() > 0 ? static_cast<float>(o.height) / static_cast<float>(Screen::height()) : 1.0f;
+    return {p.x * sx, p.y * sy};
+}
+
+GameObject* ScriptRunner::FindObject(std::string_view name) const {
+    World& world = const_cast<Engine&>(_engine).world();
+    if (GameObject* go = world.Find(name)) return go;
+    for (const auto& o : world.objects())
+        if (!o->isBeingDestroyed() && (o->name() == name || o->sceneId() == name)) return o.get();
+    return nullptr;
+}
+
+bool ScriptRunner::ScreenPointOf(const GameObject& object, Vector2& out) const {
+    Vector2 drawable;
+    if (uiCentre && uiCentre(object, drawable)) {
+        out = ToScript(drawable);
+        return true;
+    }
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Vector3 s = cam->WorldToScreenPoint(object.transform().position());
+    out = ToScript({s.x, s.y});
+    return true;
+}
+
+void ScriptRunner::RegisterBuiltins() {
+    auto& c = Commands();
+    if (!c.empty()) return;
+    using PK = PointerEvent::Kind;
+    using PD = PointerEvent::Device;
+
+    c["wait"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                     float seconds;
+                     if (!ParseFloat(l.args[0], seconds) || seconds < 0) return e = "expected seconds", false;
+                     // Whole frames of 1/60 s; a tiny epsilon so 0.5 is 30 frames, not 31.
+                     r.WaitFrames(static_cast<long>(std::ceil(seconds / Engine::FixedStep - 1e-6)));
+                     return true;
+                 }};
+    c["press"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
+                      Vector2 p;
+                      if (!ParsePoint(l, 0, p, e)) return false;
+                      FeedPointer(r, PK::Down, p, PD::Mouse, 0);
+                      return true;
+                  }};
+    c["move"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
+                     Vector2 p;
+                     if (!ParsePoint(l, 0, p, e)) return false;
+                     FeedPointer(r, PK::Move, p, PD::Mouse, 0);
+                     return true;
+                 }};
+    c["release"] = {0, 0, [](ScriptRunner& r, const Line&, std::string&) {
+                        FeedPointer(r, PK::Up, g_pointer.last, PD::Mouse, 0);
+                        return true;
+                    }};
+    c["tap"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
+                    Vector2 p;
+                    if (!ParsePoint(l, 0, p, e)) return false;
+                    FeedPointer(r, PK::Down, p, PD::Mouse, 0);
+                    r.engine().Frame(Engine::FixedStep);
+                    FeedPointer(r, PK::Up, p, PD::Mouse, 0);
+                    return true;
+                }};
+    // A finger instead of the mouse: touch-press X Y [FINGER], touch-move X Y [FINGER], touch-release [FINGER].
+    c["touch-press"] = {2, 3, [](ScriptRunner& r, const Line& l, std::string& e) {
+                            Vector2 p;
+                            if (!ParsePoint(l, 0, p, e)) return false;
+                            FeedPointer(r, PK::Down, p, PD::Touch, l.args.size() > 2 ? std::atoi(l.args[2].c_str()) : 0);
+                            return true;
+                        }};
+    c["touch-move"] = {2, 3, [](ScriptRunner& r, const Line& l, std::string& e) {
+                           Vector2 p;
+                           if (!ParsePoint(l, 0, p, e)) return false;
+                           FeedPointer(r, PK::Move, p, PD::Touch, l.args.size() > 2 ? std::atoi(l.args[2].c_str()) : 0);
+                           return true;
+                       }};
+    c["touch-release"] = {0, 1, [](ScriptRunner& r, const Line& l, std::string&) {
+                              FeedPointer(r, PK::Up, g_pointer.last, PD::Touch, l.args.empty() ? 0 : std::atoi(l.args[0].c_str()));
+                              return true;
+                          }};
+    c["press-object"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                             Vector2 p;
+                             if (!ObjectPoint(r, l.args[0], p, e)) return false;
+                             FeedPointer(r, PK::Down, p, PD::Mouse, 0);
+                             return true;
+                         }};
+    c["tap-object"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                           Vector2 p;
+                           if (!ObjectPoint(r, l.args[0], p, e)) return false;
+                           FeedPointer(r, PK::Down, p, PD::Mouse, 0);
+                           r.engine().Frame(Engine::FixedStep);
+                           FeedPointer(r, PK::Up, p, PD::Mouse, 0);
+                           return true;
+                       }};
+    c["click"] = c["tap-object"];
+    c["expect-scene"] = {1, 1, [](ScriptRunner&, const Line& l, std::string& e) {
+                             const std::string& active = SceneManager::ActiveSceneName();
+                             if (active == l.args[0]) return true;
+                             e = "expected scene '" + l.args[0] + "', the active scene is '" + active + "'";
+                             return false;
+                         }};
+    c["expect-active"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
+                              if (l.args[1] != "true" && l.args[1] != "false") return e = "expected true or false", false;
+                              bool want = l.args[1] == "true";
+                              GameObject* go = r.FindObject(l.args[0]);
+                              if (!go) return e = "no object named '" + l.args[0] + "'", false;
+                              if (go->activeInHierarchy() == want) return true;
+                              e = "'" + l.args[0] + "' is " + (want ? "inactive" : "active");
+                              return false;
+                          }};
+    c["screenshot"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                           return r.engine().render().Screenshot(l.args[0], e);
+                       }};
+    c["dump"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                     return WriteStateDump(r.engine(), l.args[0], e);
+                 }};
+    c["quit"] = {0, 0, [](ScriptRunner& r, const Line&, std::string&) {
+                     r.engine().Quit();
+                     r.Finish(Status::Finished);
+                     return true;
+                 }};
+    // Ends the process at once, with no shutdown at all, as a crash would.
+    c["kill"] = {0, 0, [](ScriptRunner&, const Line&, std::string&) {
+                     ::kill(::getpid(), SIGKILL);
+                     return true;
+                 }};
+}
+
+}  // namespace Platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+class Engine;
+class GameObject;
+
+// Scripted play: one command a line, '#' comments. Each frame the runner carries out
+// commands until one asks for frames to pass (wait, tap). Input commands feed the same
+// device queue as SDL's events. Coordinates are pixels of the --size window, origin top
+// left.
+class ScriptRunner {
+public:
+    enum class Status { Running, Finished, Failed, Killed };
+
+    struct Line {
+        int number;
+        std::string command;
+        std::vector<std::string> args;
+    };
+    // A command returns false with `error` set to stop the run.
+    using Handler = std::function<bool(ScriptRunner&, const Line&, std::string& error)>;
+    struct Command {
+        int minArgs;
+        int maxArgs;  // -1: any number
+        Handler run;
+    };
+
+    explicit ScriptRunner(Engine& engine);
+
+    bool Load(const std::filesystem::path& file, std::string& error);
+    bool LoadText(std::string_view text, std::string& error);
+
+    // Called at the start of every frame, before input.
+    Status Advance();
+    const std::string& error() const { return _error; }
+
+    // The command table; later systems add their own commands.
+    static void AddCommand(std::string name, Command command);
+
+    // For command handlers.
+    Engine& engine() { return _engine; }
+    void WaitFrames(long frames) { _waitFrames = frames; }
+    // Script pixels (the --size window) to drawable pixels.
+    Vector2 ToDrawable(Vector2 scriptPixels) const;
+    Vector2 ToScript(Vector2 drawablePixels) const;
+    // Screen point (script pixels) of a scene object: its UI rectangle's centre when a UI
+    // hook knows it, else its world position through the main camera.
+    bool ScreenPointOf(const GameObject& object, Vector2& out) const;
+    GameObject* FindObject(std::string_view name) const;
+    void Finish(Status status) { _forced = status; }
+
+    // Set by the UI layer: the centre of an object's rectangle in drawable pixels.
+    static inline std::function<bool(const GameObject&, Vector2&)> uiCentre;
+
+private:
+    static std::unordered_map<std::string, Command>& Commands();
+    static void RegisterBuiltins();
+
+    Engine& _engine;
+    std::vector<Line> _lines;
+    std::size_t _next = 0;
+    long _waitFrames = 0;
+    std::string _error;
+    Status _forced = Status::Running;
+};
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+class Camera;
+class RenderSystem;
+class Sprite;
+class Transform;
+
+// An object's local x, y to drawable pixels: origin + ex * x + ey * y.
+struct ScreenMap {
+    Vector2 ex, ey, origin;
+    Vector2 Apply(Vector2 p) const { return {origin.x + ex.x * p.x + ey.x * p.y, origin.y + ex.y * p.x + ey.y * p.y}; }
+};
+
+// What a renderer draws through: triangles in drawable pixels, batched by texture. Plain
+// triangles that follow each other share one draw call, as do triangles of one sprite.
+class DrawContext {
+public:
+    const Camera& camera() const { return *_camera; }
+    float pixelsPerUnit() const { return _ppu; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    ScreenMap MapOf(const Transform& t) const;
+    // Whether the local box [min, max] placed by `map` reaches into the drawable.
+    bool Touches(const ScreenMap& map, Vector2 min, Vector2 max) const;
+
+    // The triangles that follow are plain colour.
+    void UsePlain() { Use(nullptr, nullptr); }
+    // The triangles that follow sample the sprite, prepared for `scale` drawable pixels per
+    // sprite pixel. False when the sprite cannot be drawn.
+    bool UseSprite(const Sprite& sprite, float scale);
+
+    void SetColor(Color c) { _color = {c.R8(), c.G8(), c.B8(), c.A8()}; }
+    // Index of the new vertex, for AddTriangle; valid until the next Use call.
+    int AddVertex(Vector2 pixel, Vector2 uv = {}) {
+        _vertices.push_back({{pixel.x, pixel.y}, _color, {uv.x, uv.y}});
+        return static_cast<int>(_vertices.size()) - 1;
+    }
+    void AddTriangle(int a, int b, int c) {
+        _indices.push_back(a);
+        _indices.push_back(b);
+        _indices.push_back(c);
+    }
+    int vertexCount() const { return static_cast<int>(_vertices.size()); }
+
+    // Scratch space for renderers (outlines, paths); kept between frames.
+    std::vector<Vector2>& scratch() { return _scratch; }
+
+private:
+    friend class RenderSystem;
+
+    void Begin(const Camera& camera, int width, int height);
+    void Use(const void* key, SDL_Texture* texture);
+    void Flush();
+
+    RenderSystem* _system = nullptr;
+    SDL_Renderer* _renderer = nullptr;  // null: count, submit nothing
+    const Camera* _camera = nullptr;
+    Vector2 _eye;
+    float _ppu = 1;
+    int _width = 0, _height = 0;
+    const void* _key = nullptr;
+    SDL_Texture* _texture = nullptr;
+    SDL_Color _color{255, 255, 255, 255};
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Vector2> _scratch;
+    int _drawCalls = 0;
+    std::int64_t _triangles = 0;
+};
+
+}  // namespace Platform

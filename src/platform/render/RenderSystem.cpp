@@ -1,0 +1,302 @@
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+
+namespace Platform {
+
+// ---- DrawContext ----
+
+void DrawContext::Begin(const Camera& camera, int width, int height) {
+    _camera = &camera;
+    _eye = camera.viewCentre();
+    _ppu = camera.pixelsPerUnit();
+    _width = width;
+    _height = height;
+    _key = nullptr;
+    _texture = nullptr;
+    _vertices.clear();
+    _indices.clear();
+    _drawCalls = 0;
+    _triangles = 0;
+}
+
+ScreenMap DrawContext::MapOf(const Transform& t) const {
+    // Orthographic along z; screen y runs down.
+    const float* m = t.WorldMatrix().m;
+    return {{m[0] * _ppu, -m[1] * _ppu},
+            {m[4] * _ppu, -m[5] * _ppu},
+            {(m[12] - _eye.x) * _ppu + static_cast<float>(_width) * 0.5f,
+             static_cast<float>(_height) * 0.5f - (m[13] - _eye.y) * _ppu}};
+}
+
+bool DrawContext::Touches(const ScreenMap& map, Vector2 min, Vector2 max) const {
+    const Vector2 corners[4] = {map.Apply(min), map.Apply({max.x, min.y}), map.Apply(max), map.Apply({min.x, max.y})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return hi.x >= 0 && hi.y >= 0 && lo.x <= static_cast<float>(_width) && lo.y <= static_cast<float>(_height);
+}
+
+bool DrawContext::UseSprite(const Sprite& sprite, float scale) {
+    if (!_renderer) {
+        Use(&sprite, nullptr);
+        return true;
+    }
+    SDL_Texture* texture = _system->TextureOf(sprite, scale);
+    if (!texture) return false;
+    Use(&sprite, texture);
+    return true;
+}
+
+void DrawContext::Use(const void* key, SDL_Texture* texture) {
+    if (key == _key && texture == _texture) return;
+    Flush();
+    _key = key;
+    _texture = texture;
+}
+
+void DrawContext::Flush() {
+    if (!_indices.empty()) {
+        if (_renderer)
+            SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                               static_cast<int>(_indices.size()));
+        ++_drawCalls;
+        _triangles += static_cast<std::int64_t>(_indices.size() / 3);
+    }
+    _vertices.clear();
+    _indices.clear();
+}
+
+// ---- RenderSystem ----
+
+RenderSystem::RenderSystem() {
+    _ctx._system = this;
+    _order.reserve(1024);
+    _ctx._vertices.reserve(16384);
+    _ctx._indices.reserve(32768);
+    _ctx._scratch.reserve(1024);
+}
+
+RenderSystem::~RenderSystem() { Release(); }
+
+void RenderSystem::Release() {
+    for (TextureSlot& slot : _textures)
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+    _textures.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_target) SDL_FreeSurface(_target);
+    if (_window) SDL_DestroyWindow(_window);
+    _renderer = nullptr;
+    _target = nullptr;
+    _window = nullptr;
+    _ctx._renderer = nullptr;
+    if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _ownsVideo = false;
+    _vsync = false;
+    _mode = Mode::None;
+}
+
+bool RenderSystem::InitWindow(const char* title, int width, int height, std::string& error) {
+    Release();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot start the video system: ") + SDL_GetError();
+            return false;
+        }
+        _ownsVideo = true;
+    }
+    _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        Release();
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        Release();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        int side = std::min(info.max_texture_width, info.max_texture_height);
+        if (side > 0) _maxTextureSide = std::min(side, 4096);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _ctx._renderer = _renderer;
+    _mode = Mode::Window;
+    UpdateScreen();
+    return true;
+}
+
+bool RenderSystem::InitHeadless(int width, int height, std::string& error) {
+    Release();
+    if (width <= 0 || height <= 0) {
+        error = "a screen of " + std::to_string(width) + "x" + std::to_string(height) + " pixels cannot be drawn";
+        return false;
+    }
+    // The software renderer needs no video system, so this works with no display at all.
+    _target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_target) _renderer = SDL_CreateSoftwareRenderer(_target);
+    if (!_renderer) {
+        error = std::string("cannot create the software renderer: ") + SDL_GetError();
+        Release();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _ctx._renderer = _renderer;
+    _mode = Mode::Headless;
+    UpdateScreen();
+    return true;
+}
+
+void RenderSystem::InitNull(int width, int height) {
+    Release();
+    _mode = Mode::Null;
+    _nullWidth = std::max(width, 1);
+    _nullHeight = std::max(height, 1);
+    UpdateScreen();
+}
+
+void RenderSystem::UpdateScreen() {
+    switch (_mode) {
+        case Mode::Window: {
+            int dw = 0, dh = 0, ww = 0, wh = 0;
+            SDL_GetRendererOutputSize(_renderer, &dw, &dh);
+            SDL_GetWindowSize(_window, &ww, &wh);
+            Vector2 scale{ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f,
+                          wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f};
+            Screen::Set(dw, dh, scale);
+            break;
+        }
+        case Mode::Headless:
+            Screen::Set(_target->w, _target->h);
+            break;
+        case Mode::Null:
+            Screen::Set(_nullWidth, _nullHeight);
+            break;
+        case Mode::None:
+            break;
+    }
+}
+
+void RenderSystem::OnWindowResized() { UpdateScreen(); }
+
+Vector2 RenderSystem::DrawableSize() const {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void RenderSystem::Render() {
+    ++_frame;
+    // Conversions and drawing must agree, even if someone else moved Screen.
+    UpdateScreen();
+    _drawCalls = 0;
+    _triangles = 0;
+    Camera* camera = Camera::main();
+    if (_renderer) {
+        Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+        SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
+        SDL_RenderClear(_renderer);
+    }
+    if (!camera) return;
+
+    const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
+    _order.assign(enabled.begin(), enabled.end());
+    // Enable order is unique, so the plain sort is deterministic.
+    std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder() < b->enableOrder();
+    });
+    _ctx.Begin(*camera, Screen::width(), Screen::height());
+    for (Renderer* r : _order) r->Draw(_ctx);
+    _ctx.Flush();
+    _ctx._key = nullptr;
+    _ctx._texture = nullptr;
+    _drawCalls = _ctx._drawCalls;
+    _triangles = _ctx._triangles;
+}
+
+void RenderSystem::DrawFrame() {
+    if (_mode == Mode::None) return;
+    Render();
+    if (_mode == Mode::Window)
+        SDL_RenderPresent(_renderer);
+    else if (_renderer)
+        SDL_RenderFlush(_renderer);
+}
+
+SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
+    // Past twice the screen's longest side a raster only costs memory.
+    const int longest = std::max(Screen::width(), Screen::height());
+    sprite.Prepare(scale, std::min(_maxTextureSide, std::max(1024, 2 * longest)), _frame);
+    if (sprite.index() >= _textures.size()) _textures.resize(sprite.index() + 1);
+    TextureSlot& slot = _textures[sprite.index()];
+    if (slot.version == sprite.rasterVersion()) return slot.texture;
+    if (slot.texture) {
+        // Triangles waiting for the old texture go out first.
+        if (_ctx._texture == slot.texture) {
+            _ctx.Flush();
+            _ctx._key = nullptr;
+            _ctx._texture = nullptr;
+        }
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = nullptr;
+    }
+    slot.version = sprite.rasterVersion();  // a failed upload is not retried every frame
+    if (!sprite.surface()) return nullptr;
+    slot.texture = SDL_CreateTextureFromSurface(_renderer, sprite.surface());
+    if (slot.texture) {
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    }
+    return slot.texture;
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!_renderer) {
+        error = "cannot take a screenshot: nothing is drawn in this mode";
+        return false;
+    }
+    Render();
+    SDL_RenderFlush(_renderer);
+    SDL_Surface* image = _target;
+    if (_mode == Mode::Window) {
+        image = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!image || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch) != 0) {
+            error = std::string("cannot read the frame back: ") + SDL_GetError();
+            if (image) SDL_FreeSurface(image);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(image, file.string().c_str()) == 0;
+    if (!ok) error = "cannot write " + file.string() + ": " + IMG_GetError();
+    if (image != _target) SDL_FreeSurface(image);
+    return ok;
+}
+
+bool RenderSystem::ReadPixel(int x, int y, Color& out) {
+    if (!_renderer || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height()) return false;
+    SDL_RenderFlush(_renderer);
+    SDL_Rect rect{x, y, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
+    auto channel = [pixel](int shift) { return static_cast<float>((pixel >> shift) & 0xFFu) / 255.0f; };
+    out = {channel(16), channel(8), channel(0), channel(24)};
+    return true;
+}
+
+}  // namespace Platform

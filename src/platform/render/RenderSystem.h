@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/DrawContext.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Platform {
+
+class Renderer;
+class Sprite;
+
+// Draws the enabled renderers with the main camera. Owns the window (if any), the SDL
+// renderer and every texture made from sprites.
+class RenderSystem {
+public:
+    enum class Mode { None, Null, Headless, Window };
+
+    RenderSystem();
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // A resizable, high-DPI window with an accelerated, vsynced renderer, or the software
+    // renderer when there is none. False with `error` set when there is no display.
+    bool InitWindow(const char* title, int width, int height, std::string& error);
+    // No window: the software renderer draws into a surface (for screenshots).
+    bool InitHeadless(int width, int height, std::string& error);
+    // No SDL at all: frames build and count their triangles and submit nothing.
+    void InitNull(int width, int height);
+
+    Mode mode() const { return _mode; }
+    bool vsync() const { return _vsync; }
+
+    // Clears with the main camera's background, draws, presents (in a window).
+    void DrawFrame();
+    // Draws a frame and writes it as a PNG.
+    bool Screenshot(const std::filesystem::path& file, std::string& error);
+    // The drawn colour at a drawable pixel of the last frame; false in null mode or outside.
+    bool ReadPixel(int x, int y, Color& out);
+
+    void OnWindowResized();
+    Vector2 DrawableSize() const;
+
+    // Of the last frame: one SDL_RenderGeometry call is one draw call.
+    int drawCalls() const { return _drawCalls; }
+    std::int64_t triangles() const { return _triangles; }
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+private:
+    friend class DrawContext;
+
+    struct TextureSlot {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+    };
+
+    void Release();
+    void Render();
+    void UpdateScreen();
+    SDL_Texture* TextureOf(const Sprite& sprite, float scale);
+
+    Mode _mode = Mode::None;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _target = nullptr;  // headless
+    bool _ownsVideo = false;
+    bool _vsync = false;
+    int _maxTextureSide = 4096;
+    int _nullWidth = 0, _nullHeight = 0;
+    std::uint64_t _frame = 0;
+    int _drawCalls = 0;
+    std::int64_t _triangles = 0;
+    std::vector<Renderer*> _order;
+    std::vector<TextureSlot> _textures;  // by sprite index
+    DrawContext _ctx;
+};
+
+}  // namespace Platform

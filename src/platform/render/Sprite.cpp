@@ -1,0 +1,148 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Content.h"
+
+namespace Platform {
+
+namespace {
+
+struct Cache {
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    std::unordered_map<std::string, Sprite*> byFile;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+bool EndsWithSvg(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string_view ext = path.substr(path.size() - 4);
+    return ext[0] == '.' && (ext[1] | 0x20) == 's' && (ext[2] | 0x20) == 'v' && (ext[3] | 0x20) == 'g';
+}
+
+SDL_Surface* Decode(const std::string& bytes, bool vector, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (!vector)
+        s = IMG_Load_RW(rw, 0);
+    else if (!IMG_isSVG(rw))  // the SVG loader leaks a little on text it cannot parse
+        IMG_SetError("no <svg> element");
+    else
+        s = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    return s;
+}
+
+}  // namespace
+
+Sprite::~Sprite() {
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+int Sprite::rasterWidth() const { return _surface ? _surface->w : 0; }
+int Sprite::rasterHeight() const { return _surface ? _surface->h : 0; }
+
+float Sprite::BucketFor(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return 1;
+    // A little slack so a scale of exactly a step stays on it.
+    float steps = std::ceil(2.0f * std::log2(scale) - 1e-4f);
+    return std::exp2(steps * 0.5f);
+}
+
+void Sprite::Prepare(float scale, int maxSide, std::uint64_t frame) const {
+    if (!_vector || !(scale > 0) || !std::isfinite(scale)) return;
+    if (frame != _frame) {
+        _lastFrameNeed = _frameNeed;
+        _frameNeed = 0;
+        _frame = frame;
+    }
+    _frameNeed = std::max(_frameNeed, scale);
+    if (scale > _bucket) {
+        Rasterize(BucketFor(scale), maxSide);
+    } else if (_frameNeed < _bucket * 0.25f && _lastFrameNeed < _bucket * 0.25f) {
+        Rasterize(BucketFor(std::max(_frameNeed, _lastFrameNeed)), maxSide);
+    }
+}
+
+bool Sprite::Rasterize(float bucket, int maxSide) const {
+    // The bucket is recorded even when the size is capped, so a capped sprite is not
+    // rasterised again every frame.
+    _bucket = bucket;
+    float side = static_cast<float>(std::max(_width, _height));
+    float scale = std::min(bucket, static_cast<float>(std::max(maxSide, 1)) / side);
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(_width) * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(_height) * scale)));
+    if (_surface && _surface->w == w && _surface->h == h) return true;
+    SDL_Surface* s = Decode(_bytes, true, w, h);
+    if (!s) return false;  // keep drawing the old raster
+    if (_surface) SDL_FreeSurface(_surface);
+    _surface = s;
+    ++_rasterizations;
+    ++_version;
+    return true;
+}
+
+const Sprite* Sprites::Load(std::string_view path, std::string& error) {
+    if (!Content::IsSafeRelative(path)) {
+        error = "the path must stay inside the content folder";
+        return nullptr;
+    }
+    Cache& cache = TheCache();
+    std::string key = Content::PathOf(path).lexically_normal().string();
+    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+
+    std::string bytes, readError;
+    if (!Content::ReadText(path, bytes, readError)) {
+        error = readError;
+        return nullptr;
+    }
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return nullptr;
+    }
+    bool vector = EndsWithSvg(path);
+    SDL_Surface* surface = Decode(bytes, vector, 0, 0);
+    if (!surface) {
+        error = std::string(vector ? "not a readable SVG image (" : "not a readable image (") + IMG_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<Sprite> sprite(new Sprite());
+    sprite->_path = std::string(path);
+    sprite->_vector = vector;
+    sprite->_width = surface->w;
+    sprite->_height = surface->h;
+    sprite->_surface = surface;
+    sprite->_rasterizations = 1;
+    sprite->_version = 1;
+    sprite->_index = cache.sprites.size();
+    if (vector) sprite->_bytes = std::move(bytes);
+    Sprite* raw = sprite.get();
+    cache.sprites.push_back(std::move(sprite));
+    cache.byFile.emplace(std::move(key), raw);
+    return raw;
+}
+
+std::size_t Sprites::count() { return TheCache().sprites.size(); }
+
+void FieldCodec<const Sprite*>::Read(const Sprite*& v, const Json& j, LoadContext& ctx) {
+    v = nullptr;
+    if (j.is_null()) return;
+    if (!j.is_string()) return ctx.Fail("expected a sprite path, got " + JsonKind(j));
+    std::string path = j.get<std::string>();
+    std::string error;
+    v = Sprites::Load(path, error);
+    if (!v) ctx.Fail("cannot load sprite '" + path + "': " + error);
+}
+
+}  // namespace Platform

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/AssetDatabase.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneManager.h"
+#include "platform/TestComponents.h"
+#include "platform/World.h"
+
+using namespace Platform;
+using TestTypes::Everything;
+
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestTypes::Register();
+        AssetDatabase::Clear();
+        content.Write("assets/BirdSpeed.json", R"({"type": "Tests.Speed", "fields": {"_speed": 4.5}})");
+        content.Write("assets/NotAnAsset.json", R"({"type": "Tests.Probe"})");
+        content.Write("prefabs/Bird.json", R"({
+            "name": "Bird",
+            "components": [{"type": "Probe", "fields": {"label": "bird"}}],
+            "children": [
+                {"id": "body", "name": "Body", "position": [0, 1, 0],
+                 "components": [{"type": "Everything", "fields": {"_target": "wing", "_count": 1}}]},
+                {"id": "wing", "name": "Wing"}
+            ]})");
+        content.Write("prefabs/Egg.json", R"({"name": "Egg", "children": [{"prefab": "Nest", "id": "n"}]})");
+        content.Write("prefabs/Nest.json", R"({"name": "Nest", "children": [{"prefab": "Egg", "id": "e"}]})");
+    }
+    void TearDown() override { AssetDatabase::Clear(); }
+
+    SceneLoader::Result Load(const std::string& text) { return SceneLoader::LoadSceneText(world, text, "content/scenes/T.json"); }
+
+    TestSupport::TempContent content;
+    World world;
+};
+
+TEST_F(SceneLoaderTest, FillsEveryFieldKind) {
+    auto r = Load(R"({"objects": [
+        {"id": "a", "name": "A", "position": [1, 2, 3], "rotation": 90, "scale": [2, 2, 1], "layer": "Player",
+         "components": [
+            {"type": "Tests.Everything", "fields": {
+                "_flag": true, "_count": 3, "_delta": 0.25, "_text": "hello", "_fruit": "Plum",
+                "_v2": [1, 2], "_v3": [1, 2, 3], "_color": "#FF000080", "_mask": ["Blocking", "Player"],
+                "_floats": [1, 2.5], "_pairs": [{"layer": 5, "time": 0.5}, {"layer": 6}],
+                "_target": "b", "_probe": "b", "_greeter": "g#Greeter", "_object": "b", "_speed": "BirdSpeed",
+                "_points": ["a", "b"]}}]},
+        {"id": "b", "name": "B", "components": [{"type": "Probe"}]},
+        {"id": "g", "name": "G", "components": [{"type": "Greeter"}]}
+    ]})");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.objects.size(), 3u);
+    GameObject* a = r.objects[0].get();
+    GameObject* b = r.objects[1].get();
+    EXPECT_EQ(a->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_NEAR(a->transform().localEulerAngles().z, 90, 1e-3);
+    EXPECT_EQ(a->layer(), 2);
+    auto* e = a->GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->_flag);
+    EXPECT_EQ(e->_count, 3);
+    EXPECT_FLOAT_EQ(e->_delta, 0.25f);
+    EXPECT_EQ(e->_text, "hello");
+    EXPECT_EQ(e->_fruit, TestTypes::Fruit::Plum);
+    EXPECT_EQ(e->_v2, Vector2(1, 2));
+    EXPECT_EQ(e->_v3, Vector3(1, 2, 3));
+    EXPECT_NEAR(e->_color.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(e->_mask.value, 0b110u);
+    EXPECT_EQ(e->_floats, (std::vector<float>{1, 2.5f}));
+    ASSERT_EQ(e->_pairs.size(), 2u);
+    EXPECT_EQ(e->_pairs[1].layer, 6);
+    EXPECT_FLOAT_EQ(e->_pairs[1].time, 0);  // a record's own default
+    EXPECT_EQ(e->_target.get(), &b->transform());
+    EXPECT_EQ(e->_probe.get(), b->GetComponent<TestTypes::Probe>());
+    ASSERT_TRUE(e->_greeter);
+    EXPECT_EQ(e->_greeter->Greet(), "hi");
+    EXPECT_EQ(e->_object.get(), b);
+    ASSERT_TRUE(e->_speed);
+    EXPECT_FLOAT_EQ(e->_speed->_speed, 4.5f);
+    ASSERT_EQ(e->_points.size(), 2u);
+    EXPECT_EQ(e->_points[0].get(), &a->transform());
+    // Defaults stay where the file says nothing.
+    auto r2 = Load(R"({"objects": [{"id": "x", "components": [{"type": "Everything"}]}]})");
+    ASSERT_TRUE(r2.ok()) << r2.error;
+    EXPECT_EQ(r2.objects[0]->GetComponent<Everything>()->_count, 10);
+    EXPECT_FLOAT_EQ(r2.objects[0]->GetComponent<Everything>()->_delta, 0.5f);
+}
+
+TEST_F(SceneLoaderTest, PrefabInstancesWithOverrides) {
+    auto r = Load(R"({"objects": [
+        {"id": "target", "name": "Target"},
+        {"prefab": "Bird", "id": "bird1", "position": [5, 0, 0],
+         "overrides": {"body": {"position": [0, 2, 0], "components": {"Everything": {"_count": 7, "_object": "target"}}}}},
+        {"prefab": "Bird", "id": "bird2"}
+    ]})");
+    ASSERT_TRUE(r.ok()) << r.error;
+    GameObject* bird1 = nullptr;
+    GameObject* body1 = nullptr;
+    GameObject* body2 = nullptr;
+    GameObject* wing1 = nullptr;
+    for (auto& o : r.objects) {
+        if (o->sceneId() == "bird1") bird1 = o.get();
+        if (o->sceneId() == "bird1/body") body1 = o.get();
+        if (o->sceneId() == "bird2/body") body2 = o.get();
+        if (o->sceneId() == "bird1/wing") wing1 = o.get();
+    }
+    ASSERT_TRUE(bird1 && body1 && body2 && wing1);
+    EXPECT_EQ(bird1->name(), "Bird");
+    EXPECT_EQ(bird1->transform().localPosition(), Vector3(5, 0, 0));
+    EXPECT_EQ(body1->transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_EQ(body2->transform().localPosition(), Vector3(0, 1, 0));
+    auto* e1 = body1->GetComponent<Everything>();
+    EXPECT_EQ(e1->_count, 7);
+    EXPECT_EQ(e1->_target.get(), &wing1->transform());  // prefab-local reference
+    EXPECT_EQ(e1->_object->name(), "Target");             // scene reference given at the instance
+    EXPECT_EQ(body2->GetComponent<Everything>()->_count, 1);
+}
+
+TEST_F(SceneLoaderTest, PrefabPlacedAtRunTime) {
+    GameObject* grid = world.CreateGameObject("grid");
+    std::string error;
+    TestTypes::Calls().clear();
+    GameObject* bird = SceneLoader::InstantiatePrefab(world, "Bird", &grid->transform(), error);
+    ASSERT_NE(bird, nullptr) << error;
+    EXPECT_EQ(bird->transform().parent(), &grid->transform());
+    EXPECT_TRUE(bird->activeInHierarchy());
+    EXPECT_EQ(TestTypes::Calls(), (std::vector<std::string>{"bird.Awake", "bird.OnEnable"}));
+    EXPECT_EQ(SceneLoader::InstantiatePrefab(world, "Egg", nullptr, error), nullptr);
+    EXPECT_NE(error.find("includes itself"), std::string::npos) << error;
+}
+
+TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithOneClearMessage) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bad json", R"({"objects": [ {"id": "a",, ]})", "content/scenes/T.json: not valid JSON: parse error at line 1, column 26: syntax error while parsing object key - unexpected ','; expected string literal"},
+        {"no object list", R"({"things": []})", "content/scenes/T.json: unknown key 'things'"},
+        {"unknown component", R"({"objects": [{"id": "a", "components": [{"type": "Wobble"}]}]})",
+         "content/scenes/T.json: object 'a', component 'Wobble': unknown component type"},
+        {"unknown field", R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_cuont": 1}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_cuont': unknown field of Tests.Everything"},
+        {"mistyped field", R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_count": "3"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_count': expected an integer, got a text"},
+        {"mistyped list element",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_floats": [1, true]}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_floats[1]': expected a number, got a boolean"},
+        {"bad enum", R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_fruit": "Kiwi"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_fruit': 'Kiwi' is not a TestTypes.Fruit value"},
+        {"dangling reference",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_target": "ghost"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_target': no object 'ghost' in the scene"},
+        {"reference of the wrong kind",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_probe": "b"}}]}, {"id": "b"}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_probe': 'b' has no component that is a Tests.Probe"},
+        {"interface not implemented",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_greeter": "a"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_greeter': 'a' has no component that is a TestTypes.IGreeter"},
+        {"asset of the wrong type",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_speed": "NotAnAsset"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_speed': content/assets/NotAnAsset.json: field 'type': unknown data asset type 'Tests.Probe'"},
+        {"missing asset",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_speed": "Nope"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_speed': no asset 'Nope' (content/assets/Nope.json cannot be read)"},
+        {"unknown layer", R"({"objects": [{"id": "a", "layer": "Sky"}]})",
+         "content/scenes/T.json: object 'a': field 'layer': unknown layer \"Sky\""},
+        {"duplicate id", R"({"objects": [{"id": "a"}, {"id": "a"}]})",
+         "content/scenes/T.json: object 'a': duplicate object id 'a'"},
+        {"misspelt object key", R"({"objects": [{"id": "a", "positon": [1, 2]}]})",
+         "content/scenes/T.json: object 'a': unknown key 'positon'"},
+        {"bad vector", R"({"objects": [{"id": "a", "position": [1]}]})",
+         "content/scenes/T.json: object 'a', field 'position': expected a list of 2 to 3 numbers, got a list"},
+        {"prefab includes itself", R"({"objects": [{"prefab": "Egg", "id": "egg"}]})",
+         "content/prefabs/Nest.json: object 'egg/n/e': prefab 'Egg' includes itself (Egg -> Nest -> Egg)"},
+        {"unknown prefab", R"({"objects": [{"prefab": "Dragon", "id": "d"}]})",
+         "content/scenes/T.json: object 'd': no prefab 'Dragon'"},
+        {"override of a missing object", R"({"objects": [{"prefab": "Bird", "id": "b", "overrides": {"tail": {}}}]})",
+         "content/scenes/T.json: object 'b/tail': no object 'tail' in prefab 'Bird'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Load(c.text);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error, c.message);
+        EXPECT_TRUE(r.objects.empty());  // nothing half-built
+    }
+    EXPECT_TRUE(world.objects().empty());
+}
+
+TEST_F(SceneLoaderTest, ABrokenSceneLeavesTheRunningOneInPlace) {
+    content.Write("scenes/Main.json", R"({"objects": [{"id": "keep", "name": "Keep", "components": [{"type": "Probe"}]}]})");
+    content.Write("scenes/Other.json", R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
+    SceneManager scenes(world);
+    std::string error;
+    ASSERT_TRUE(scenes.LoadNow("Main", error)) << error;
+    SceneManager::LoadScene("Other");
+    scenes.ProcessRequests();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_NE(world.Find("Keep"), nullptr);
+    EXPECT_EQ(scenes.lastError(), "content/scenes/Other.json: object 'x', component 'Nope': unknown component type");
+    SceneManager::LoadScene("Missing");
+    scenes.ProcessRequests();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+}
+
+TEST_F(SceneLoaderTest, LoadsByNameAndIndexSyncAndAsync) {
+    content.Write("scenes/Main.json", R"({"objects": [{"id": "m", "name": "M", "components": [{"type": "Probe", "fields": {"label": "m"}}]}]})");
+    content.Write("scenes/Other.json", R"({"objects": [{"id": "o", "name": "O"}]})");
+    SceneManager scenes(world);
+    std::string error;
+    ASSERT_TRUE(scenes.LoadNow("Main", error)) << error;
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    TestTypes::Calls().clear();
+    SceneManager::LoadScene(1);
+    scenes.ProcessRequests();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
+    EXPECT_EQ(world.Find("M"), nullptr);
+    EXPECT_EQ(TestTypes::Calls(), (std::vector<std::string>{"m.OnDisable", "m.OnDestroy"}));
+
+    auto op = SceneManager::LoadSceneAsync("Main");
+    scenes.ProcessRequests();
+    EXPECT_FALSE(op->isDone);  // built, active next frame
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
+    scenes.ProcessRequests();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_NE(world.Find("M"), nullptr);
+}
+
+}  // namespace

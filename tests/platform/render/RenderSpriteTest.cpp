@@ -1,0 +1,179 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "RenderTestSupport.h"
+#include "TestSupport.h"
+#include "platform/SceneLoader.h"
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+class RenderSprite : public Scene {};
+
+TEST_F(RenderSprite, FieldReadsContentPathsAndNamesTheBrokenOnes) {
+    struct Case {
+        Json value;
+        std::string error;  // empty: loads
+    };
+    const Case cases[] = {
+        {"render/halves.svg", ""},
+        {nullptr, ""},
+        {"render/missing.svg", "cannot load sprite 'render/missing.svg': cannot open"},
+        {"render/broken.svg", "cannot load sprite 'render/broken.svg': not a readable SVG image"},
+        {"../data/render/halves.svg", "cannot load sprite '../data/render/halves.svg': the path must stay inside"},
+        {"/etc/passwd", "cannot load sprite '/etc/passwd': the path must stay inside"},
+        {42, "expected a sprite path, got an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        LoadContext ctx;
+        ctx.where.file = "content/scenes/T.json";
+        const Sprite* sprite = nullptr;
+        FieldCodec<const Sprite*>::Read(sprite, c.value, ctx);
+        if (c.error.empty()) {
+            EXPECT_FALSE(ctx.failed()) << ctx.error();
+            EXPECT_EQ(FieldCodec<const Sprite*>::Write(sprite), c.value);
+        } else {
+            EXPECT_TRUE(ctx.failed());
+            EXPECT_NE(ctx.error().find(c.error), std::string::npos) << ctx.error();
+            EXPECT_EQ(sprite, nullptr);
+        }
+    }
+}
+
+TEST_F(RenderSprite, SceneFilesSetRendererFields) {
+    auto r = SceneLoader::LoadSceneText(world, R"({"objects": [
+        {"id": "bird", "components": [{"type": "SpriteRenderer", "fields": {
+            "sprite": "render/halves.svg", "flipX": true, "sortingOrder": 3, "color": "#FF000080"}}]},
+        {"id": "hill", "components": [{"type": "ShapeRenderer", "fields": {
+            "shape": "Polygon", "points": [[0, 0], [1, 0], [0, 1]], "outlineWidth": 0.1, "outlineColor": "#00FF00"}}]}
+    ]})", "content/scenes/T.json");
+    ASSERT_TRUE(r.ok()) << r.error;
+    auto* sprite = r.objects[0]->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->sprite);
+    EXPECT_EQ(sprite->sprite->path(), "render/halves.svg");
+    EXPECT_EQ(sprite->sprite->width(), 40);
+    EXPECT_EQ(sprite->sprite->height(), 20);
+    EXPECT_TRUE(sprite->flipX);
+    EXPECT_EQ(sprite->sortingOrder, 3);
+    auto* shape = r.objects[1]->GetComponent<ShapeRenderer>();
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->shape, ShapeKind::Polygon);
+    EXPECT_EQ(shape->points.size(), 3u);
+
+    auto broken = SceneLoader::LoadSceneText(world, R"({"objects": [
+        {"id": "bird", "name": "Bird", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/nowhere.png"}}]}
+    ]})", "content/scenes/T.json");
+    EXPECT_FALSE(broken.ok());
+    EXPECT_NE(broken.error.find("content/scenes/T.json"), std::string::npos) << broken.error;
+    EXPECT_NE(broken.error.find("field 'sprite'"), std::string::npos) << broken.error;
+    EXPECT_NE(broken.error.find("cannot load sprite 'art/nowhere.png'"), std::string::npos) << broken.error;
+
+    auto badShape = SceneLoader::LoadSceneText(world, R"({"objects": [
+        {"id": "s", "components": [{"type": "ShapeRenderer", "fields": {"shape": "Hexagon"}}]}
+    ]})", "content/scenes/T.json");
+    EXPECT_NE(badShape.error.find("'Hexagon' is not a"), std::string::npos) << badShape.error;
+}
+
+TEST_F(RenderSprite, OneFileIsOneSprite) {
+    std::string error;
+    const Sprite* a = Sprites::Load("render/halves.svg", error);
+    const Sprite* b = Sprites::Load("render/./halves.svg", error);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(RenderSprite, BitmapsKeepTheirPixelSize) {
+    TestSupport::TempContent content;
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 50, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(png);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(png, (content.path() / "green.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+
+    SpriteRenderer* r = AddSprite("green", "green.png", {0, 0, 0}, 4);  // 2 x 1.2 units
+    ASSERT_TRUE(r->sprite);
+    EXPECT_FALSE(r->sprite->isVector());
+    EXPECT_EQ(r->sprite->width(), 50);
+    EXPECT_EQ(r->sprite->height(), 30);
+    render.DrawFrame();
+    render.DrawFrame();
+    EXPECT_EQ(r->sprite->rasterizations(), 1);
+    EXPECT_TRUE(SameColor(At({0.9f, 0.5f}), Green));
+    EXPECT_TRUE(SameColor(At({-0.9f, -0.5f}), Green));
+    EXPECT_TRUE(SameColor(At({1.1f, 0}), Sky));
+    EXPECT_TRUE(SameColor(At({0, 0.7f}), Sky));
+}
+
+class RenderRaster : public Scene {
+protected:
+    void SetUp() override {
+        Scene::SetUp();
+        Content::SetRoot(content.path());
+        // 100 pixels a unit, so a scale of the transform is the scale of the raster.
+        camera->orthographicSize = 0.9f;
+        // A file of its own: the cache keeps sprites for the process.
+        content.Write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#0000FF"/></svg>)");
+    }
+    TestSupport::TempContent content;
+};
+
+TEST_F(RenderRaster, SvgIsRasterisedAgainOnlyWhenTheNeededSizeLeavesItsStep) {
+    SpriteRenderer* r = AddSprite("dot", "dot.svg", {0, 0, 0}, 1);
+    const Sprite& s = *r->sprite;
+    struct Step {
+        float scale;
+        bool again;
+        int rasterWidth;
+    };
+    const Step steps[] = {
+        {1.0f, false, 40},  // the size it was loaded at
+        {1.3f, true, 57},   // one step of √2 up
+        {1.2f, false, 57},
+        {1.0f, false, 57},
+        {3.0f, true, 160},  // straight to the step that holds 3
+        {1.1f, false, 160}, // not yet well below
+        {0.5f, false, 160}, // the first frame at 0.5: the last frame still wanted 1.1
+        {0.5f, true, 20},
+        {0.5f, false, 20},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.scale);
+        int before = s.rasterizations();
+        r->transform().SetLocalScale({step.scale, step.scale, 1});
+        render.DrawFrame();
+        EXPECT_EQ(s.rasterizations() - before, step.again ? 1 : 0);
+        EXPECT_NEAR(s.rasterWidth(), step.rasterWidth, 1);  // the rasteriser rounds to keep the aspect
+        EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    }
+}
+
+TEST_F(RenderRaster, TwoSizesInOneFrameSettleOnTheBigger) {
+    SpriteRenderer* small = AddSprite("small", "dot.svg", {-0.5f, 0, 0}, 0.1f);
+    SpriteRenderer* big = AddSprite("big", "dot.svg", {0.5f, 0, 0}, 6, 1);
+    render.DrawFrame();
+    int settled = small->sprite->rasterizations();
+    for (int i = 0; i < 5; ++i) render.DrawFrame();
+    EXPECT_EQ(small->sprite->rasterizations(), settled);
+    EXPECT_GE(small->sprite->rasterWidth(), 6 * 40);
+    big->SetEnabled(false);
+    render.DrawFrame();
+    render.DrawFrame();
+    EXPECT_LT(small->sprite->rasterWidth(), 40);
+}
+
+TEST_F(RenderRaster, AHugeNeedIsCappedAndNotRetriedEachFrame) {
+    SpriteRenderer* r = AddSprite("dot", "dot.svg", {0, 0, 0}, 500);
+    render.DrawFrame();
+    int after = r->sprite->rasterizations();
+    EXPECT_LE(r->sprite->rasterWidth(), 4096);
+    EXPECT_GT(r->sprite->rasterWidth(), 320);
+    render.DrawFrame();
+    render.DrawFrame();
+    EXPECT_EQ(r->sprite->rasterizations(), after);
+    EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+}
+
+}  // namespace
