@@ -314,11 +314,11 @@ int Engine::RunWindowed() {
         last = now;
         // A scripted run steps like the headless one, so a script means the same in both.
         Frame(_script ? FixedStep : dt);
-        if (!_render->vsync()) {
-            auto spent = Clock::now() - now;
-            if (spent < framePeriod)
-                SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(framePeriod - spent).count()));
-        }
+        // Vsync paces the loop where the driver honours it; where it does not (software
+        // renderers report it and do not wait), sleep out the rest of the display's period.
+        auto spent = Clock::now() - now;
+        if (spent + std::chrono::milliseconds(1) < framePeriod)
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(framePeriod - spent).count()));
     }
     return 0;
 }

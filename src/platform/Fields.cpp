@@ -15,9 +15,18 @@ namespace Platform {
 std::string DemangledName(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && out ? out.get() : mangled;
-    for (std::size_t pos; (pos = name.find("::")) != std::string::npos;) name.replace(pos, 2, ".");
-    if (name.rfind("Platform.", 0) == 0) name.erase(0, 9);
+    std::string_view raw = status == 0 && out ? out.get() : mangled;
+    if (raw.rfind("Platform::", 0) == 0) raw.remove_prefix(10);
+    std::string name;
+    name.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == ':' && i + 1 < raw.size() && raw[i + 1] == ':') {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(raw[i]);
+        }
+    }
     return name;
 }
 
@@ -45,10 +54,15 @@ Json FloatJson(float v) {
 
 std::string LoadLocation::Describe() const {
     std::string out = file;
-    if (!object.empty()) out += ": object '" + object + "'";
-    if (!component.empty()) out += (object.empty() ? ": " : ", ") + std::string("component '") + component + "'";
-    if (!field.empty())
-        out += (object.empty() && component.empty() ? ": " : ", ") + std::string("field '") + field + "'";
+    const char* sep = ": ";
+    auto part = [&](const char* what, const std::string& value) {
+        if (value.empty()) return;
+        out.append(sep).append(what).append(" '").append(value).append("'");
+        sep = ", ";
+    };
+    part("object", object);
+    part("component", component);
+    part("field", field);
     return out;
 }
 
@@ -172,7 +186,9 @@ Json WriteFields(const TypeInfo& type, const void* owner) {
 
 std::string ObjectKey(const GameObject& object) {
     if (!object.sceneId().empty()) return object.sceneId();
-    return "#" + std::to_string(object.Id().index);
+    std::string key(1, '#');
+    key += std::to_string(object.Id().index);
+    return key;
 }
 
 }  // namespace Platform

@@ -61,9 +61,13 @@ private:
     void Begin(const Camera& camera, int width, int height);
     void Use(const void* key, SDL_Texture* texture);
     void Flush();
+    void SubmitForSoftware();
+    void AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
     RenderSystem* _system = nullptr;
     SDL_Renderer* _renderer = nullptr;  // null: count, submit nothing
+    bool _software = false;             // needs its triangles kept small (see SubmitForSoftware)
+    int _textureSide = 0;
     const Camera* _camera = nullptr;
     Vector2 _eye;
     float _ppu = 1;
@@ -73,6 +77,8 @@ private:
     SDL_Color _color{255, 255, 255, 255};
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<SDL_Vertex> _safeVertices;
+    std::vector<int> _safeIndices;
     std::vector<Vector2> _scratch;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;

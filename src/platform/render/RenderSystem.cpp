@@ -64,18 +64,110 @@ void DrawContext::Use(const void* key, SDL_Texture* texture) {
     Flush();
     _key = key;
     _texture = texture;
+    _textureSide = 0;
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) _textureSide = std::max(w, h);
 }
 
 void DrawContext::Flush() {
     if (!_indices.empty()) {
-        if (_renderer)
+        if (_renderer && _software)
+            SubmitForSoftware();
+        else if (_renderer)
             SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                                static_cast<int>(_indices.size()));
+        // Counted as built, so every mode counts alike.
         ++_drawCalls;
         _triangles += static_cast<std::int64_t>(_indices.size() / 3);
     }
     _vertices.clear();
     _indices.clear();
+}
+
+namespace {
+
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix8 = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b), mix8(a.color.a, b.color.a)},
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+}
+
+// Sutherland-Hodgman against one side of the drawable: keeps points with sign * (p[axis] - limit) <= 0.
+int ClipSide(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float limit, float sign) {
+    auto dist = [&](const SDL_Vertex& v) { return sign * ((axis == 0 ? v.position.x : v.position.y) - limit); };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_Vertex& p = in[i];
+        const SDL_Vertex& q = in[(i + 1) % n];
+        float dp = dist(p), dq = dist(q);
+        if (dp <= 0) out[m++] = p;
+        if ((dp <= 0) != (dq <= 0)) out[m++] = Mix(p, q, dp / (dp - dq));
+    }
+    return m;
+}
+
+float DoubleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                     (b.position.y - a.position.y) * (c.position.x - a.position.x));
+}
+
+}  // namespace
+
+// SDL's software triangles work in 32-bit integers: a textured triangle overflows (and
+// reads outside its texture) once twice its area in pixels, times 4, times the texture's
+// side passes 2^31, and any triangle far bigger than the screen vanishes. So triangles
+// are clipped to the drawable and textured ones split until they are safe.
+void DrawContext::SubmitForSoftware() {
+    _safeVertices.clear();
+    _safeIndices.clear();
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
+        const SDL_Vertex& a = _vertices[static_cast<std::size_t>(_indices[i])];
+        const SDL_Vertex& b = _vertices[static_cast<std::size_t>(_indices[i + 1])];
+        const SDL_Vertex& c = _vertices[static_cast<std::size_t>(_indices[i + 2])];
+        float loX = std::min({a.position.x, b.position.x, c.position.x});
+        float hiX = std::max({a.position.x, b.position.x, c.position.x});
+        float loY = std::min({a.position.y, b.position.y, c.position.y});
+        float hiY = std::max({a.position.y, b.position.y, c.position.y});
+        if (hiX < 0 || hiY < 0 || loX > w || loY > h) continue;
+        if (loX >= -1 && loY >= -1 && hiX <= w + 1 && hiY <= h + 1) {
+            AddSafeTriangle(a, b, c, 0);
+            continue;
+        }
+        SDL_Vertex poly[2][16] = {{a, b, c}};
+        int n = 3;
+        n = ClipSide(poly[0], n, poly[1], 0, -1, -1);
+        n = ClipSide(poly[1], n, poly[0], 0, w + 1, 1);
+        n = ClipSide(poly[0], n, poly[1], 1, -1, -1);
+        n = ClipSide(poly[1], n, poly[0], 1, h + 1, 1);
+        for (int k = 1; k + 1 < n; ++k) AddSafeTriangle(poly[0][0], poly[0][k], poly[0][k + 1], 0);
+    }
+    if (!_safeIndices.empty())
+        SDL_RenderGeometry(_renderer, _texture, _safeVertices.data(), static_cast<int>(_safeVertices.size()),
+                           _safeIndices.data(), static_cast<int>(_safeIndices.size()));
+}
+
+void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    // A factor 4 under the overflow, for the renderer's own rounding.
+    constexpr float Limit = 536870912.0f / 4.0f;  // 2^29 / 4
+    if (_texture && depth < 8 && DoubleArea(a, b, c) * static_cast<float>(_textureSide) > Limit) {
+        SDL_Vertex ab = Mix(a, b, 0.5f), bc = Mix(b, c, 0.5f), ca = Mix(c, a, 0.5f);
+        AddSafeTriangle(a, ab, ca, depth + 1);
+        AddSafeTriangle(ab, b, bc, depth + 1);
+        AddSafeTriangle(ca, bc, c, depth + 1);
+        AddSafeTriangle(ab, bc, ca, depth + 1);
+        return;
+    }
+    int base = static_cast<int>(_safeVertices.size());
+    _safeVertices.push_back(a);
+    _safeVertices.push_back(b);
+    _safeVertices.push_back(c);
+    _safeIndices.push_back(base);
+    _safeIndices.push_back(base + 1);
+    _safeIndices.push_back(base + 2);
 }
 
 // ---- RenderSystem ----
@@ -86,6 +178,8 @@ RenderSystem::RenderSystem() {
     _ctx._vertices.reserve(16384);
     _ctx._indices.reserve(32768);
     _ctx._scratch.reserve(1024);
+    _ctx._safeVertices.reserve(16384);
+    _ctx._safeIndices.reserve(16384);
 }
 
 RenderSystem::~RenderSystem() { Release(); }
@@ -101,6 +195,7 @@ void RenderSystem::Release() {
     _target = nullptr;
     _window = nullptr;
     _ctx._renderer = nullptr;
+    _ctx._software = false;
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _ownsVideo = false;
     _vsync = false;
@@ -138,6 +233,7 @@ bool RenderSystem::InitWindow(const char* title, int width, int height, std::str
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ctx._renderer = _renderer;
+    _ctx._software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _mode = Mode::Window;
     UpdateScreen();
     return true;
@@ -159,6 +255,7 @@ bool RenderSystem::InitHeadless(int width, int height, std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ctx._renderer = _renderer;
+    _ctx._software = true;
     _mode = Mode::Headless;
     UpdateScreen();
     return true;

@@ -262,3 +262,36 @@ TEST_F(RenderDraw, WindowModeDrawsAndReadsBack) {
 }
 
 }  // namespace
+
+// The software renderer's integer arithmetic breaks on big triangles (textured ones read
+// outside their texture): zoomed-in art must still draw.
+TEST_F(RenderDraw, ArtFarBiggerThanTheScreenStillDraws) {
+    struct Case {
+        const char* name;
+        float spriteScale, turn, orthographicSize;
+    };
+    const Case cases[] = {
+        {"sprite 1600 pixels wide, turned", 22, 10, 5},
+        {"sprite 40 screens wide", 2000, 0, 5},
+        {"sprite 40 screens wide, turned", 2000, 30, 5},
+        {"close up", 10, 45, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->orthographicSize = c.orthographicSize;
+        SpriteRenderer* s = AddSprite("halves", "render/halves.svg", {0, 0, 0}, c.spriteScale);
+        s->transform().SetLocalEulerAngles({0, 0, c.turn});
+        // Right of the middle line of the sprite, turned with it.
+        const float a = c.turn * Deg2Rad, d = c.orthographicSize * 0.2f;
+        render.DrawFrame();
+        EXPECT_TRUE(SameColor(At({d * std::cos(a), d * std::sin(a)}), Yellow));
+        EXPECT_TRUE(SameColor(At({-d * std::cos(a), -d * std::sin(a)}), Blue));
+        world.Destroy(&s->gameObject());
+        world.FlushDestroyed();
+    }
+    camera->orthographicSize = 0.001f;
+    AddShape("ball", ShapeKind::Circle, {0.4f, 0, 0}, {1, 1}, Red);  // 90000 pixels across
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At({0, 0}), Red));
+    EXPECT_TRUE(SameColor(At({0.0008f, 0.0005f}), Red));
+}
