@@ -177,8 +177,8 @@ void Engine::Frame(double realDelta) {
     _scenes->ProcessRequests();
     RunHooks(FrameStep::SceneChange);
     if (!_options.headless) {
+        RunHooks(FrameStep::Draw);  // last changes to what is drawn, then draw and present
         _render->DrawFrame();
-        RunHooks(FrameStep::Draw);
     }
 }
 

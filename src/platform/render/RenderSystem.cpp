@@ -114,6 +114,12 @@ float DoubleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) 
                      (b.position.y - a.position.y) * (c.position.x - a.position.x));
 }
 
+bool TooBigToSample(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureSide) {
+    // Overflow comes at twice the area times the side reaching 2^29; stay a factor 4 under.
+    constexpr float Limit = 134217728.0f;  // 2^27
+    return DoubleArea(a, b, c) * static_cast<float>(textureSide) > Limit;
+}
+
 }  // namespace
 
 // SDL's software triangles work in 32-bit integers: a textured triangle overflows (and
@@ -121,9 +127,26 @@ float DoubleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) 
 // side passes 2^31, and any triangle far bigger than the screen vanishes. So triangles
 // are clipped to the drawable and textured ones split until they are safe.
 void DrawContext::SubmitForSoftware() {
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    auto inside = [w, h](const SDL_Vertex& v) {
+        return v.position.x >= -1 && v.position.y >= -1 && v.position.x <= w + 1 && v.position.y <= h + 1;
+    };
+    // Most batches need nothing done.
+    bool safe = true;
+    for (std::size_t i = 0; i + 2 < _indices.size() && safe; i += 3) {
+        const SDL_Vertex& a = _vertices[static_cast<std::size_t>(_indices[i])];
+        const SDL_Vertex& b = _vertices[static_cast<std::size_t>(_indices[i + 1])];
+        const SDL_Vertex& c = _vertices[static_cast<std::size_t>(_indices[i + 2])];
+        safe = inside(a) && inside(b) && inside(c) && (!_texture || !TooBigToSample(a, b, c, _textureSide));
+    }
+    if (safe) {
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+        return;
+    }
+
     _safeVertices.clear();
     _safeIndices.clear();
-    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
     for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
         const SDL_Vertex& a = _vertices[static_cast<std::size_t>(_indices[i])];
         const SDL_Vertex& b = _vertices[static_cast<std::size_t>(_indices[i + 1])];
@@ -133,7 +156,7 @@ void DrawContext::SubmitForSoftware() {
         float loY = std::min({a.position.y, b.position.y, c.position.y});
         float hiY = std::max({a.position.y, b.position.y, c.position.y});
         if (hiX < 0 || hiY < 0 || loX > w || loY > h) continue;
-        if (loX >= -1 && loY >= -1 && hiX <= w + 1 && hiY <= h + 1) {
+        if (inside(a) && inside(b) && inside(c)) {
             AddSafeTriangle(a, b, c, 0);
             continue;
         }
@@ -151,9 +174,7 @@ void DrawContext::SubmitForSoftware() {
 }
 
 void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
-    // A factor 4 under the overflow, for the renderer's own rounding.
-    constexpr float Limit = 536870912.0f / 4.0f;  // 2^29 / 4
-    if (_texture && depth < 8 && DoubleArea(a, b, c) * static_cast<float>(_textureSide) > Limit) {
+    if (_texture && depth < 8 && TooBigToSample(a, b, c, _textureSide)) {
         SDL_Vertex ab = Mix(a, b, 0.5f), bc = Mix(b, c, 0.5f), ca = Mix(c, a, 0.5f);
         AddSafeTriangle(a, ab, ca, depth + 1);
         AddSafeTriangle(ab, b, bc, depth + 1);

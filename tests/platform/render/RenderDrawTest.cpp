@@ -271,7 +271,7 @@ TEST_F(RenderDraw, ArtFarBiggerThanTheScreenStillDraws) {
         float spriteScale, turn, orthographicSize;
     };
     const Case cases[] = {
-        {"sprite 1600 pixels wide, turned", 22, 10, 5},
+        {"sprite 1600 pixels wide, turned", 220, 10, 5},
         {"sprite 40 screens wide", 2000, 0, 5},
         {"sprite 40 screens wide, turned", 2000, 30, 5},
         {"close up", 10, 45, 0.05f},
