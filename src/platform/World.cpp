@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
@@ -45,6 +46,10 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects, int sceneHandle) {
+    std::unordered_set<const GameObject*> adopted;
+    adopted.reserve(objects.size());
+    for (const auto& o : objects) adopted.insert(o.get());
+    // The tops of the adopted trees wake their children: parents come before children.
     std::vector<GameObject*> roots;
     for (auto& o : objects) {
         GameObject* raw = o.get();
@@ -53,9 +58,7 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects, int sceneHan
         for (const auto& c : raw->_components)
             if (c.get() != &raw->transform()) _components.push_back(c.get());
         Transform* parent = raw->transform().parent();
-        if (!parent || !parent->gameObject()._live || parent->gameObject()._scene != sceneHandle ||
-            std::none_of(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &parent->gameObject(); }))
-            roots.push_back(raw);
+        if (!parent || !adopted.count(&parent->gameObject())) roots.push_back(raw);
         _objects.push_back(std::move(o));
     }
     for (GameObject* r : roots) {
@@ -239,27 +242,30 @@ void World::DestroyNow(GameObject& root) {
             _routines.StopAllOf(c.get());
             CancelInvokes(c.get());
         }
-    // Detach from a surviving parent, then free leaves first.
+    // Detach from a surviving parent; Reap frees the tree.
     Transform& rt = root.transform();
     if (Transform* p = rt.parent()) {
         std::erase(p->_children, &rt);
         rt._parent = nullptr;
     }
-    std::vector<ObjectId> ids;
     for (GameObject* o : tree) {
-        for (const auto& c : o->_components) {
-            std::erase(_pendingStart, c.get());
-            ids.push_back(c->Id());
-        }
-        ids.push_back(o->Id());
+        for (const auto& c : o->_components) _deadIds.push_back(c->Id());
+        _deadIds.push_back(o->Id());
         o->_dead = true;
     }
+}
+
+void World::Reap() {
+    if (_deadIds.empty()) return;
+    // Queued destructions of what is gone now would reach freed memory.
+    std::erase_if(_destroyComponentQueue, [](Component* c) { return c->_gameObject->_dead; });
+    std::erase_if(_destroyQueue, [](GameObject* o) { return o->_dead; });
     std::erase_if(_components, [](Component* c) { return c->_gameObject->_dead; });
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* o = *it;
-        auto pos = std::find_if(_objects.begin(), _objects.end(), [o](const auto& p) { return p.get() == o; });
-        if (pos != _objects.end()) _objects.erase(pos);
-    }
+    std::erase_if(_pendingStart, [](Component* c) { return c->_gameObject->_dead; });
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_dead; });
+    // Raised once the handles are dead, so a listener can only drop what it held.
+    std::vector<ObjectId> ids;
+    ids.swap(_deadIds);
     for (ObjectId id : ids) ObjectDestroyed.Raise(id);
 }
 
@@ -280,6 +286,7 @@ void World::FlushDestroyed() {
                 if (p->gameObject()._destroyRequested && !p->gameObject()._dead) ancestorQueued = true;
             if (!ancestorQueued) DestroyNow(*o);
         }
+        Reap();
     }
 }
 
@@ -289,8 +296,7 @@ void World::UnloadScenes() {
         if (o->_scene != PersistentScene && !o->transform().parent()) roots.push_back(o.get());
     for (GameObject* r : roots)
         if (!r->_dead) DestroyNow(*r);
-    // Components of destroyed objects were queued for nothing now.
-    std::erase_if(_destroyQueue, [](GameObject* o) { return o->_scene != PersistentScene; });
+    Reap();
     std::erase_if(_invokes, [](const Invocation& inv) { return !ObjectTable::IsAlive(inv.ownerId); });
 }
 

@@ -104,6 +104,8 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+    // Frees the objects DestroyNow marked dead, then tells the listeners.
+    void Reap();
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
@@ -111,6 +113,7 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _destroyComponentQueue;
     std::vector<Invocation> _invokes;
+    std::vector<ObjectId> _deadIds;
     RoutineScheduler _routines;
     int _activeScene = 1;
     int _lastSceneHandle = 1;

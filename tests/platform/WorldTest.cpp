@@ -102,6 +102,62 @@ TEST_F(WorldTest, LifecycleOrderTable) {
     }
 }
 
+// On destruction, destroys what it was told to: a component of its own tree or of another.
+class Chain : public Component {
+public:
+    Ref<Component> victim;
+    Ref<GameObject> victimObject;
+
+protected:
+    void OnDestroy() override {
+        World& w = gameObject().world();
+        w.Destroy(victim.get());
+        w.Destroy(victimObject.get());
+    }
+};
+
+TEST_F(WorldTest, DestroyingFromOnDestroyIsSafe) {
+    TestTypes::RegisterOnce<Chain>("Tests.Chain");
+    struct Case {
+        const char* name;
+        bool victimInSameTree;
+        bool unload;
+    };
+    const Case cases[] = {{"same tree, end of frame", true, false},
+                          {"other object, end of frame", false, false},
+                          {"same tree, scene unload", true, true},
+                          {"survivor, scene unload", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = world.CreateGameObject("a");
+        GameObject* child = world.CreateGameObject("child", &a->transform());
+        GameObject* other = world.CreateGameObject("other");
+        if (c.unload) world.DontDestroyOnLoad(other);
+        GameObject* target = c.victimInSameTree ? child : other;
+        Probe* p = AddProbe(target, "v");
+        GameObject* extra = world.CreateGameObject("extra", c.victimInSameTree ? &a->transform() : nullptr);
+        if (c.unload && !c.victimInSameTree) world.DontDestroyOnLoad(extra);
+        auto* chain = a->AddComponent<Chain>();
+        chain->victim = p;
+        chain->victimObject = extra;
+        Ref<Probe> victim(p);
+        Ref<GameObject> extraRef(extra);
+        if (c.unload) {
+            world.UnloadScenes();
+            world.FlushDestroyed();
+        } else {
+            world.Destroy(a);
+            Frame();
+        }
+        EXPECT_FALSE(victim);
+        EXPECT_FALSE(extraRef);
+        Ref<GameObject> o(other);
+        world.Destroy(o.get());
+        world.FlushDestroyed();
+        TakeCalls();
+    }
+}
+
 TEST_F(WorldTest, ObjectCreatedInactiveWakesOnFirstActivation) {
     GameObject* go = world.CreateGameObject("late");
     go->SetActive(false);
