@@ -31,7 +31,11 @@ bool Content::ReadText(std::string_view relative, std::string& out, std::string&
         error = "content path '" + std::string(relative) + "' leaves the content folder";
         return false;
     }
-    std::string path = PathOf(relative).string();
+    return ReadFile(PathOf(relative), out, error);
+}
+
+bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+    const std::string path = file.string();
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         error = "cannot open " + path + ": " + SDL_GetError();

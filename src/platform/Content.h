@@ -16,6 +16,8 @@ public:
     // False with `error` set ("cannot open content/scenes/X.json: ...") when unreadable.
     static bool ReadText(std::string_view relative, std::string& out, std::string& error);
     static bool Exists(std::string_view relative);
+    // Any file by path, through SDL_RWops as well (settings given on the command line).
+    static bool ReadFile(const std::filesystem::path& path, std::string& out, std::string& error);
     // Rejects absolute paths and ".." so content ids cannot point outside the root.
     static bool IsSafeRelative(std::string_view relative);
 };

@@ -1,9 +1,8 @@
 #include "platform/PublisherSettings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/Content.h"
 
 namespace Platform {
 
@@ -28,16 +27,14 @@ const nlohmann::json* Lookup(std::string_view key) {
 }  // namespace
 
 bool PublisherSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!Content::ReadFile(file, text, why)) {
         error = file.string() + ": cannot read the settings file";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(ss.str());
+        j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
         auto pos = what.find("] ");
