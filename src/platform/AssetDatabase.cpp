@@ -68,8 +68,12 @@ DataAsset* AssetDatabase::Load(std::string_view id, std::string& error) {
     LoadContext ctx;
     ctx.where.file = file;
     ctx.resolver = &resolver;
-    if (auto f = j.find("fields"); f != j.end()) ReadFields(*type, raw, *f, ctx);
-    if (!ctx.failed()) ctx.ResolveReferences();
+    try {
+        if (auto f = j.find("fields"); f != j.end()) ReadFields(*type, raw, *f, ctx);
+        if (!ctx.failed()) ctx.ResolveReferences();
+    } catch (const std::exception& e) {
+        ctx.Fail(std::string("cannot be read (") + e.what() + ")");
+    }
     if (ctx.failed()) {
         error = ctx.error();
         Assets().erase(std::string(id));

@@ -121,6 +121,8 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
     static void Read(int& v, const Json& j, LoadContext& ctx) {
+        if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+            return ctx.Fail("integer out of range");
         if (j.is_number_integer() || j.is_number_unsigned()) {
             auto n = j.get<std::int64_t>();
             if (n < INT32_MIN || n > INT32_MAX) return ctx.Fail("integer out of range");

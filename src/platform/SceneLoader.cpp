@@ -233,7 +233,8 @@ private:
         if (auto p = j.find("prefab"); p != j.end()) return BuildInstance(j, *p, id, parent, prefix, file);
         if (j.contains("overrides")) return _ctx.Fail("'overrides' belong to a prefab instance"), nullptr;
 
-        std::string name = j.value("name", id.empty() ? std::string("Object") : id);
+        std::string name = id.empty() ? std::string("Object") : id;
+        if (auto n = j.find("name"); n != j.end() && n->is_string()) name = n->get<std::string>();
         const std::string fullId = id.empty() ? "" : prefix + id;
         _ctx.where.object = fullId.empty() ? name : fullId;
         GameObject* go = NewObject(fullId, name, parent);
@@ -281,7 +282,10 @@ private:
         _byId[instanceId] = go;
 
         _ctx.where = {file, instanceId, "", ""};
-        if (!j.contains("name")) go->SetName(prefab->value("name", name));
+        if (!j.contains("name")) {
+            auto n = prefab->find("name");
+            go->SetName(n != prefab->end() && n->is_string() ? n->get<std::string>() : name);
+        }
         if (!ReadCommon(j, *go)) return nullptr;
         if (auto o = j.find("overrides"); o != j.end()) {
             if (!o->is_object()) return _ctx.Fail("field 'overrides': expected an object"), nullptr;
@@ -348,6 +352,18 @@ private:
 
 }  // namespace
 
+// A reader mistake must not take the game down: any JSON exception becomes a load error.
+template <class F>
+SceneLoader::Result Guarded(const std::string& file, F&& build) {
+    try {
+        return build();
+    } catch (const std::exception& e) {
+        SceneLoader::Result r;
+        r.error = file + ": cannot be read (" + e.what() + ")";
+        return r;
+    }
+}
+
 SceneLoader::Result SceneLoader::LoadScene(World& world, std::string_view sceneName) {
     const std::string relative = "scenes/" + std::string(sceneName) + ".json";
     std::string text, error;
@@ -356,15 +372,16 @@ SceneLoader::Result SceneLoader::LoadScene(World& world, std::string_view sceneN
         r.error = "content/" + relative + ": cannot read the scene file";
         return r;
     }
-    return Builder(world).BuildScene(text, "content/" + relative);
+    return Guarded("content/" + relative, [&] { return Builder(world).BuildScene(text, "content/" + relative); });
 }
 
 SceneLoader::Result SceneLoader::LoadSceneText(World& world, std::string_view text, std::string_view fileLabel) {
-    return Builder(world).BuildScene(std::string(text), std::string(fileLabel));
+    return Guarded(std::string(fileLabel), [&] { return Builder(world).BuildScene(std::string(text), std::string(fileLabel)); });
 }
 
 SceneLoader::Result SceneLoader::LoadPrefab(World& world, std::string_view prefabName, std::string_view instanceId) {
-    return Builder(world).BuildPrefab(prefabName, instanceId);
+    return Guarded("content/prefabs/" + std::string(prefabName) + ".json",
+                   [&] { return Builder(world).BuildPrefab(prefabName, instanceId); });
 }
 
 GameObject* SceneLoader::InstantiatePrefab(World& world, std::string_view prefabName, Transform* parent,
