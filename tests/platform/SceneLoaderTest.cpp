@@ -197,6 +197,59 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithOneClearMessage) {
     EXPECT_TRUE(world.objects().empty());
 }
 
+// Seeded mutations of a good scene: each one loads or is refused with a message, never a crash.
+TEST_F(SceneLoaderTest, MangledScenesNeverCrash) {
+    const Json good = Json::parse(R"({"objects": [
+        {"id": "a", "name": "A", "position": [1, 2, 3], "rotation": 90, "scale": [2, 2, 1], "layer": "Player",
+         "components": [{"type": "Tests.Everything", "id": "e", "enabled": true, "fields": {
+             "_flag": true, "_count": 3, "_text": "hi", "_fruit": "Plum", "_v2": [1, 2], "_color": "#FF000080",
+             "_mask": ["Blocking"], "_floats": [1, 2.5], "_pairs": [{"layer": 5, "time": 0.5}],
+             "_target": "b", "_probe": "b", "_greeter": "g#Greeter", "_speed": "BirdSpeed", "_points": ["a", "b"]}}],
+         "children": [{"id": "c", "components": [{"type": "Probe", "fields": {"label": "c"}}]}]},
+        {"id": "b", "components": [{"type": "Probe"}]},
+        {"id": "g", "components": [{"type": "Greeter"}]},
+        {"prefab": "Bird", "id": "bird", "overrides": {"body": {"components": {"Everything": {"_count": 2}}}}}
+    ]})");
+    const Json replacements[] = {nullptr, true, 7, -1, 2.5, "b", "ghost#Nope", Json::array(), Json::array({1, "x"}),
+                                 Json::object(), Json::parse(R"({"x": 1})"), 1e300, 4294967296LL};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    // Every value of the tree, by JSON pointer.
+    std::vector<Json::json_pointer> pointers;
+    auto collect = [&](auto&& self, const Json& j, const Json::json_pointer& at) -> void {
+        pointers.push_back(at);
+        if (j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it) self(self, it.value(), at / it.key());
+        else if (j.is_array())
+            for (std::size_t i = 0; i < j.size(); ++i) self(self, j[i], at / i);
+    };
+    collect(collect, good, Json::json_pointer());
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        Json mangled = good;
+        for (int k = 0; k <= round % 3; ++k) {
+            const auto& at = pointers[next() % pointers.size()];
+            if (!mangled.contains(at)) continue;
+            if (next() % 4 == 0 && !at.empty()) {
+                mangled[at.parent_pointer()].is_object() ? void(mangled[at.parent_pointer()].erase(at.back()))
+                                                         : void(mangled[at] = nullptr);
+            } else {
+                mangled[at] = replacements[next() % std::size(replacements)];
+            }
+        }
+        auto r = Load(mangled.dump());
+        if (!r.ok()) {
+            ++refused;
+            EXPECT_EQ(r.error.rfind("content/", 0), 0u) << r.error;  // names the file
+            EXPECT_TRUE(r.objects.empty());
+        }
+    }
+    EXPECT_GT(refused, 100);  // the mutations do hit
+}
+
 TEST_F(SceneLoaderTest, ABrokenSceneLeavesTheRunningOneInPlace) {
     content.Write("scenes/Main.json", R"({"objects": [{"id": "keep", "name": "Keep", "components": [{"type": "Probe"}]}]})");
     content.Write("scenes/Other.json", R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
