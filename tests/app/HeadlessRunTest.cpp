@@ -27,6 +27,11 @@ protected:
 TEST_F(HeadlessRun, DemoScriptFliesTheBirdAndDumpsState) {
     const std::string dump = Path("state.json").string();
     const std::string shot = Path("demo.png").string();
+    // What support sets from the command line is what the game sees.
+    ASSERT_EQ(RunProcess({PIPIT_BINARY, "prefs", "set", "SkinName", "string", "Dress_1", "--data-dir",
+                          Path("data").string()})
+                  .exitCode,
+              0);
     auto r = Run("# the bird follows a held press to the right\n"
                  "expect-scene Demo\n"
                  "expect-active Bird true\n"
@@ -51,6 +56,7 @@ TEST_F(HeadlessRun, DemoScriptFliesTheBirdAndDumpsState) {
     EXPECT_EQ((*bird)["components"][1]["class"], "PointerFollower");
     EXPECT_EQ((*bird)["components"][1]["fields"]["_speed"], 5);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 1000);
+    EXPECT_EQ(state["prefs"]["SkinName"], "Dress_1");
     // The log of the run is in the data dir.
     EXPECT_TRUE(std::filesystem::exists(Path("data") / "pipit.log"));
 }
