@@ -28,8 +28,26 @@ DataAsset* AssetDatabase::Find(std::string_view id) {
 
 void AssetDatabase::Clear() { Assets().clear(); }
 
+namespace {
+// Assets listed by the load in progress: when it fails, every one of them goes, so none is
+// left holding a reference to one that was dropped.
+int g_depth = 0;
+std::vector<std::string> g_loading;
+}  // namespace
+
 DataAsset* AssetDatabase::Load(std::string_view id, std::string& error) {
     if (DataAsset* found = Find(id)) return found;
+    ++g_depth;
+    DataAsset* asset = LoadNew(id, error);
+    if (--g_depth == 0) {
+        if (!asset)
+            for (const std::string& listed : g_loading) Assets().erase(listed);
+        g_loading.clear();
+    }
+    return asset;
+}
+
+DataAsset* AssetDatabase::LoadNew(std::string_view id, std::string& error) {
     const std::string relative = "assets/" + std::string(id) + ".json";
     const std::string file = "content/" + relative;
     std::string text;
@@ -63,6 +81,7 @@ DataAsset* AssetDatabase::Load(std::string_view id, std::string& error) {
     DataAsset* raw = asset.get();
     // Listed before its references resolve, so two assets may refer to each other.
     Assets()[asset->_assetId] = std::move(asset);
+    g_loading.push_back(std::string(id));
 
     AssetResolver resolver;
     LoadContext ctx;
@@ -76,7 +95,6 @@ DataAsset* AssetDatabase::Load(std::string_view id, std::string& error) {
     }
     if (ctx.failed()) {
         error = ctx.error();
-        Assets().erase(std::string(id));
         return nullptr;
     }
     raw->OnLoaded();

@@ -18,6 +18,7 @@ public:
     static void Clear();
 
 private:
+    static DataAsset* LoadNew(std::string_view id, std::string& error);
     static std::unordered_map<std::string, std::unique_ptr<DataAsset>>& Assets();
 };
 

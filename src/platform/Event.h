@@ -102,10 +102,15 @@ private:
 
     template <class T>
     static ObjectId OwnerOf(T* target) {
-        if constexpr (std::is_base_of_v<Object, T>)
+        if constexpr (std::is_base_of_v<Object, T>) {
             return target ? target->Id() : ObjectId{};
-        else
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            // Subscribed through an interface: the engine object behind it, if any.
+            const Object* o = target ? dynamic_cast<const Object*>(target) : nullptr;
+            return o ? o->Id() : ObjectId{};
+        } else {
             return {};
+        }
     }
 
     void Add(Handler h) { _handlers.push_back(h); }

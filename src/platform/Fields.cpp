@@ -44,6 +44,8 @@ std::string JsonKind(const Json& j) {
     }
 }
 
+bool InFloatRange(double d) { return std::isfinite(d) && std::fabs(d) <= 3.4028234663852886e38; }
+
 Json FloatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     char buf[32];
@@ -73,7 +75,13 @@ void LoadContext::Fail(std::string message) {
 }
 
 void LoadContext::DeferReference(std::string id, Binder bind) {
-    _pending.push_back({idPrefix + id, where, std::move(bind)});
+    _pending.push_back({idPrefix + id, where, std::move(bind), _fieldOwner, _fieldName});
+}
+
+void LoadContext::BeginField(const void* owner, const std::string& field) {
+    std::erase_if(_pending, [&](const Pending& p) { return p.owner == owner && p.field == field; });
+    _fieldOwner = owner;
+    _fieldName = field;
 }
 
 void LoadContext::ResolveReferences() {
@@ -100,7 +108,11 @@ static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t m
             ctx.Fail("expected a number at position " + std::to_string(i) + ", got " + JsonKind(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!InFloatRange(j[i].get<double>())) {
+            ctx.Fail("number out of range at position " + std::to_string(i));
+            return false;
+        }
+        out[i] = static_cast<float>(j[i].get<double>());
     }
     return true;
 }
@@ -153,7 +165,9 @@ Json FieldCodec<Color>::Write(const Color& v) {
 
 void FieldCodec<LayerMask>::Read(LayerMask& v, const Json& j, LoadContext& ctx) {
     if (j.is_number_unsigned() || j.is_number_integer()) {
-        v.value = static_cast<std::uint32_t>(j.get<std::int64_t>());
+        if (j.is_number_integer() && j.get<std::int64_t>() < 0) return ctx.Fail("a layer mask is not negative");
+        if (j.get<std::uint64_t>() > 0xFFFFFFFFull) return ctx.Fail("a layer mask has 32 bits");
+        v.value = static_cast<std::uint32_t>(j.get<std::uint64_t>());
         return;
     }
     if (!j.is_array()) return ctx.Fail("expected a list of layer names, got " + JsonKind(j));
@@ -173,6 +187,7 @@ void ReadFields(const TypeInfo& type, void* owner, const Json& j, LoadContext& c
         ctx.where.field = outerField.empty() ? it.key() : outerField + "." + it.key();
         const FieldInfo* f = type.FindField(it.key());
         if (!f) return ctx.Fail("unknown field of " + type.name);
+        if (outerField.empty()) ctx.BeginField(owner, it.key());
         f->read(owner, it.value(), ctx);
     }
     if (!ctx.failed()) ctx.where.field = outerField;

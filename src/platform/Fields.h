@@ -66,6 +66,9 @@ public:
 
     using Binder = std::function<void(LoadContext&, const std::string& fullId)>;
     void DeferReference(std::string id, Binder bind);
+    // A top-level field is read (again, when an override replaces a prefab's value): its
+    // earlier deferred references point into the old value and are dropped.
+    void BeginField(const void* owner, const std::string& field);
     // Binds every deferred reference; stops at the first failure.
     void ResolveReferences();
 
@@ -74,7 +77,11 @@ private:
         std::string fullId;
         LoadLocation where;
         Binder bind;
+        const void* owner;
+        std::string field;
     };
+    const void* _fieldOwner = nullptr;
+    std::string _fieldName;
     std::vector<Pending> _pending;
     std::string _error;
     bool _failed = false;
@@ -95,6 +102,7 @@ private:
 };
 
 std::string JsonKind(const Json& j);
+bool InFloatRange(double d);
 // A float as the shortest decimal that reads back to it (0.6f is 0.6, not 0.6000000238).
 Json FloatJson(float v);
 
@@ -145,7 +153,8 @@ template <>
 struct FieldCodec<float> : PlainCopy<float> {
     static void Read(float& v, const Json& j, LoadContext& ctx) {
         if (!j.is_number()) return ctx.Fail("expected a number, got " + JsonKind(j));
-        v = j.get<float>();
+        if (!InFloatRange(j.get<double>())) return ctx.Fail("number out of range");
+        v = static_cast<float>(j.get<double>());
     }
     static Json Write(const float& v) { return FloatJson(v); }
 };
@@ -276,6 +285,10 @@ void BindReference(Ref<T>& ref, const std::string& id, LoadContext& ctx) {
         std::string_view componentKey = hash == std::string_view::npos ? std::string_view{} : full.substr(hash + 1);
         GameObject* go = ctx.resolver->FindObject(objectId);
         if (!go) return ctx.Fail("no object '" + std::string(objectId) + "' in the scene");
+        if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
+            if (!componentKey.empty() || hash != std::string_view::npos)
+                return ctx.Fail("'" + id + "' names a component, the field takes an object");
+        }
         if constexpr (std::is_same_v<T, GameObject>) {
             ref.Bind(go, go->Id());
         } else if constexpr (std::is_same_v<T, Transform>) {

@@ -26,7 +26,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
-    if (type.kind != TypeKind::Component || !type.create) return nullptr;
+    if (type.kind != TypeKind::Component || !type.create || _destroyRequested) return nullptr;
     auto* raw = static_cast<Component*>(type.create().release());
     Attach(std::unique_ptr<Component>(raw), type);
     _world->OnComponentAttached(*raw);

@@ -3,19 +3,26 @@
 namespace Platform {
 
 void InputDevices::Feed(const PointerEvent& e) {
+    // Moves in a row from one pointer fold into the newest: within a frame only the last
+    // position counts, and presses and releases keep their room.
+    if (e.kind == PointerEvent::Kind::Move && s_queued > 0) {
+        PointerEvent& last = s_queue[s_queued - 1];
+        if (last.kind == PointerEvent::Kind::Move && last.device == e.device && last.finger == e.finger) {
+            last = e;
+            return;
+        }
+    }
     if (s_queued < QueueCapacity) {
         s_queue[s_queued++] = e;
         return;
     }
-    // Full (a stalled frame): keep the newest position, never drop a press or release.
-    if (e.kind != PointerEvent::Kind::Move) {
-        for (std::size_t i = 0; i < s_queued; ++i)
-            if (s_queue[i].kind == PointerEvent::Kind::Move) {
-                for (std::size_t k = i + 1; k < s_queued; ++k) s_queue[k - 1] = s_queue[k];
-                s_queue[s_queued - 1] = e;
-                return;
-            }
-    }
+    // Full (a long stall): make room by dropping the oldest move, so the newest event is kept.
+    for (std::size_t i = 0; i < s_queued; ++i)
+        if (s_queue[i].kind == PointerEvent::Kind::Move) {
+            for (std::size_t k = i + 1; k < s_queued; ++k) s_queue[k - 1] = s_queue[k];
+            s_queue[s_queued - 1] = e;
+            return;
+        }
 }
 
 void InputDevices::BeginFrame() {

@@ -61,10 +61,9 @@ public:
 
     SceneLoader::Result BuildPrefab(std::string_view prefab, std::string_view instanceId) {
         Json instance = Json::object();
-        instance["prefab"] = std::string(prefab);
-        if (!instanceId.empty()) instance["id"] = std::string(instanceId);
+        const Json name = std::string(prefab);
         _ctx.where = {"content/prefabs/" + std::string(prefab) + ".json", "", "", ""};
-        BuildObject(instance, nullptr, "", _ctx.where.file);
+        BuildInstance(instance, name, std::string(instanceId), nullptr, "", _ctx.where.file);
         return Finish();
     }
 
@@ -129,7 +128,7 @@ private:
         if (auto r = j.find("rotation"); r != j.end() && !_ctx.failed()) {
             _ctx.where.field = "rotation";
             Vector3 v;
-            if (r->is_number())
+            if (r->is_number() && InFloatRange(r->get<double>()))
                 v = {0, 0, r->get<float>()};
             else
                 FieldCodec<Vector3>::Read(v, *r, _ctx);
@@ -138,7 +137,7 @@ private:
         if (auto s = j.find("scale"); s != j.end() && !_ctx.failed()) {
             _ctx.where.field = "scale";
             Vector3 v{1, 1, 1};
-            if (s->is_number())
+            if (s->is_number() && InFloatRange(s->get<double>()))
                 v = {s->get<float>(), s->get<float>(), 1};
             else
                 FieldCodec<Vector3>::Read(v, *s, _ctx);
@@ -218,6 +217,15 @@ private:
     GameObject* BuildObject(const Json& j, Transform* parent, const std::string& prefix, const std::string& file) {
         _ctx.where = {file, "", "", ""};
         if (!j.is_object()) return _ctx.Fail("expected an object"), nullptr;
+        struct Depth {
+            int& d;
+            explicit Depth(int& v) : d(++v) {}
+            ~Depth() { --d; }
+        } depth(_depth);
+        if (_depth > MaxDepth) {
+            _ctx.where.object = Label(j, prefix);
+            return _ctx.Fail("objects nested more than " + std::to_string(MaxDepth) + " deep"), nullptr;
+        }
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!Allowed(it.key(), ObjectKeys)) {
                 _ctx.where.object = Label(j, prefix);
@@ -226,8 +234,10 @@ private:
         std::string id;
         if (auto idIt = j.find("id"); idIt != j.end()) {
             if (!idIt->is_string() || idIt->get<std::string>().empty() ||
-                idIt->get<std::string>().find_first_of("#/") != std::string::npos)
-                return _ctx.Fail("field 'id': expected a text without '#' or '/'"), nullptr;
+                idIt->get<std::string>().find_first_of("#/@~") != std::string::npos) {
+                _ctx.where.object = Label(j, prefix);
+                return _ctx.Fail("field 'id': expected a text without '#', '/', '@' or '~'"), nullptr;
+            }
             id = idIt->get<std::string>();
         }
         if (auto p = j.find("prefab"); p != j.end()) return BuildInstance(j, *p, id, parent, prefix, file);
@@ -271,6 +281,8 @@ private:
 
         // The prefab's root becomes the instance: its own id is replaced by the instance id.
         Json root = *prefab;
+        std::string rootLocalId;
+        if (auto rid = root.find("id"); rid != root.end() && rid->is_string()) rootLocalId = rid->get<std::string>();
         root.erase("id");
         _prefabStack.push_back(name);
         GameObject* go = BuildObject(root, parent, innerPrefix, prefabFile);
@@ -280,6 +292,8 @@ private:
         if (_byId.count(instanceId)) return _ctx.Fail("duplicate object id '" + instanceId + "'"), nullptr;
         go->SetSceneId(instanceId);
         _byId[instanceId] = go;
+        // Inside the prefab its root keeps its own name too.
+        if (!rootLocalId.empty()) _byId[innerPrefix + rootLocalId] = go;
 
         _ctx.where = {file, instanceId, "", ""};
         if (!j.contains("name")) {
@@ -348,6 +362,8 @@ private:
     std::unordered_map<std::string, Json> _prefabs;
     std::vector<std::string> _prefabStack;
     int _anonymousInstances = 0;
+    int _depth = 0;
+    static constexpr int MaxDepth = 256;
 };
 
 }  // namespace
@@ -386,7 +402,9 @@ SceneLoader::Result SceneLoader::LoadPrefab(World& world, std::string_view prefa
 
 GameObject* SceneLoader::InstantiatePrefab(World& world, std::string_view prefabName, Transform* parent,
                                            std::string& error) {
-    Result r = LoadPrefab(world, prefabName);
+    // Ids of run-time copies are their own: "Name@N" cannot be written in a scene file.
+    static unsigned s_placed = 0;
+    Result r = LoadPrefab(world, prefabName, std::string(prefabName) + "@" + std::to_string(++s_placed));
     if (!r.ok()) {
         error = r.error;
         return nullptr;

@@ -58,6 +58,8 @@ Vector3 Transform::lossyScale() const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    // A tree that is being destroyed goes whole: nothing moves into or out of it.
+    if (gameObject().isBeingDestroyed() || (parent && parent->gameObject().isBeingDestroyed())) return;
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

@@ -36,6 +36,7 @@ World* World::Current() { return g_current; }
 void World::BeginFrame() { _routines.SetClock(Time::frameCount(), Time::time(), Time::unscaledTime()); }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    if (parent && parent->gameObject().isBeingDestroyed()) parent = nullptr;  // not into a dying tree
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
     if (parent) raw->transform().SetParent(parent, false);
@@ -232,15 +233,16 @@ void World::DestroyNow(GameObject& root) {
         o->_activeInHierarchy = false;
     }
     for (GameObject* o : tree)
-        for (const auto& c : o->_components) {
-            if (c.get() == &o->transform()) continue;
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i].get();
+            if (c == &o->transform()) continue;
             c->_destroyRequested = true;
             if (c->_awoken) {
                 c->_awoken = false;
                 c->OnDestroy();
             }
-            _routines.StopAllOf(c.get());
-            CancelInvokes(c.get());
+            _routines.StopAllOf(c);
+            CancelInvokes(c);
         }
     // Detach from a surviving parent; Reap frees the tree.
     Transform& rt = root.transform();
@@ -330,6 +332,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
             newParent->_children.push_back(&t);
         }
         map.Add(&src, raw);
+        // A snapshot: the copy may be going under the very tree being copied.
+        std::vector<Transform*> children = src.transform().children();
         map.Add(&src.transform(), &t);
         for (const auto& c : src._components) {
             if (c.get() == &src.transform()) continue;
@@ -341,9 +345,15 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
         }
         staged.push_back(std::move(copy));
         sources.push_back(&src);
-        for (Transform* child : src.transform().children()) self(self, child->gameObject(), &t);
+        for (Transform* child : children) self(self, child->gameObject(), &t);
     };
-    cloneTree(cloneTree, original, parent);
+    cloneTree(cloneTree, original, nullptr);
+    if (parent && parent->gameObject().isBeingDestroyed()) parent = nullptr;
+    if (parent) {
+        Transform& rootTransform = staged.front()->transform();
+        rootTransform._parent = parent;
+        parent->_children.push_back(&rootTransform);
+    }
     // Fields last, so references inside the copied tree find their copies.
     for (const GameObject* src : sources)
         for (const auto& c : src->_components) {

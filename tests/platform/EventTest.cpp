@@ -27,8 +27,14 @@ void Listener::SubscribeOther(int v) {
     event->Subscribe<&Listener::OnValue>(other);
 }
 
-class ComponentListener : public Component {
+struct IHear {
+    virtual ~IHear() = default;
+    virtual void Hear(int) = 0;
+};
+
+class ComponentListener : public Component, public IHear {
 public:
+    void Hear(int) override { ++calls; }
     void OnValue(int) { ++calls; }
     int calls = 0;
 };
@@ -93,6 +99,15 @@ TEST(Event, DestroyedOwnerIsNeverCalled) {
     world.Destroy(go);
     world.FlushDestroyed();
     e.Raise(2);  // would touch freed memory under ASan if called
+    EXPECT_FALSE(e.HasSubscribers());
+
+    // The same through an interface the component implements.
+    GameObject* go2 = world.CreateGameObject("l2");
+    IHear* ear = go2->AddComponent<ComponentListener>();
+    e.Subscribe<&IHear::Hear>(ear);
+    world.Destroy(go2);
+    world.FlushDestroyed();
+    e.Raise(3);
     EXPECT_FALSE(e.HasSubscribers());
 }
 

@@ -12,10 +12,21 @@ using TestTypes::Everything;
 
 namespace {
 
+class Pair2 : public DataAsset {
+public:
+    Ref<Pair2> _other;
+    int _n = 0;
+    static void Describe(auto& t) {
+        t.Field("_other", &Pair2::_other);
+        t.Field("_n", &Pair2::_n);
+    }
+};
+
 class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestTypes::Register();
+        TestTypes::RegisterOnce<Pair2>("Tests.Pair2");
         AssetDatabase::Clear();
         content.Write("assets/BirdSpeed.json", R"({"type": "Tests.Speed", "fields": {"_speed": 4.5}})");
         content.Write("assets/NotAnAsset.json", R"({"type": "Tests.Probe"})");
@@ -27,6 +38,11 @@ protected:
                  "components": [{"type": "Everything", "fields": {"_target": "wing", "_count": 1}}]},
                 {"id": "wing", "name": "Wing"}
             ]})");
+        content.Write("prefabs/Flock.json", R"({
+            "id": "flock", "name": "Flock",
+            "components": [{"type": "Everything", "fields": {"_object": "flock", "_points": ["leader"], "_target": "leader"}}],
+            "children": [{"id": "leader", "name": "Leader"}]})");
+        content.Write("assets/Loop.json", R"({"type": "Tests.Speed", "fields": {"_speed": 1}})");
         content.Write("prefabs/Egg.json", R"({"name": "Egg", "children": [{"prefab": "Nest", "id": "n"}]})");
         content.Write("prefabs/Nest.json", R"({"name": "Nest", "children": [{"prefab": "Egg", "id": "e"}]})");
     }
@@ -119,6 +135,24 @@ TEST_F(SceneLoaderTest, PrefabInstancesWithOverrides) {
     EXPECT_EQ(body2->GetComponent<Everything>()->_count, 1);
 }
 
+TEST_F(SceneLoaderTest, OverridesReplaceWhatThePrefabSaid) {
+    auto r = Load(R"({"objects": [
+        {"id": "x"}, {"id": "y"},
+        {"prefab": "Flock", "id": "f", "overrides": {"": {"components": {"Everything": {
+            "_points": ["x", "y", "x", "y", "x", "y", "x"], "_target": null}}}}}
+    ]})");
+    ASSERT_TRUE(r.ok()) << r.error;
+    GameObject* f = nullptr;
+    for (auto& o : r.objects)
+        if (o->sceneId() == "f") f = o.get();
+    ASSERT_NE(f, nullptr);
+    auto* e = f->GetComponent<Everything>();
+    ASSERT_EQ(e->_points.size(), 7u);
+    EXPECT_EQ(e->_points[1]->gameObject().sceneId(), "y");
+    EXPECT_FALSE(e->_target);             // null given at the instance stays null
+    EXPECT_EQ(e->_object.get(), f);       // the prefab names its own root by its own id
+}
+
 TEST_F(SceneLoaderTest, PrefabPlacedAtRunTime) {
     GameObject* grid = world.CreateGameObject("grid");
     std::string error;
@@ -128,6 +162,10 @@ TEST_F(SceneLoaderTest, PrefabPlacedAtRunTime) {
     EXPECT_EQ(bird->transform().parent(), &grid->transform());
     EXPECT_TRUE(bird->activeInHierarchy());
     EXPECT_EQ(TestTypes::Calls(), (std::vector<std::string>{"bird.Awake", "bird.OnEnable"}));
+    GameObject* second = SceneLoader::InstantiatePrefab(world, "Bird", &grid->transform(), error);
+    ASSERT_NE(second, nullptr) << error;
+    EXPECT_NE(bird->sceneId(), second->sceneId());  // run-time copies are told apart
+    EXPECT_NE(world.FindBySceneId(second->sceneId() + "/body"), world.FindBySceneId(bird->sceneId() + "/body"));
     EXPECT_EQ(SceneLoader::InstantiatePrefab(world, "Egg", nullptr, error), nullptr);
     EXPECT_NE(error.find("includes itself"), std::string::npos) << error;
 }
@@ -178,6 +216,19 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithOneClearMessage) {
         {"integer too large",
          R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_count": 18446744073709551615}}]}]})",
          "content/scenes/T.json: object 'a', component 'Everything', field '_count': integer out of range"},
+        {"a component named on an object field",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_object": "a#Probe"}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_object': 'a#Probe' names a component, the field takes an object"},
+        {"float out of range",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_delta": 1e300}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_delta': number out of range"},
+        {"position out of range", R"({"objects": [{"id": "a", "position": [1, 1e39]}]})",
+         "content/scenes/T.json: object 'a', field 'position': number out of range at position 1"},
+        {"negative layer mask",
+         R"({"objects": [{"id": "a", "components": [{"type": "Everything", "fields": {"_mask": -1}}]}]})",
+         "content/scenes/T.json: object 'a', component 'Everything', field '_mask': a layer mask is not negative"},
+        {"bad id names the object", R"({"objects": [{"name": "Tree", "id": 5}]})",
+         "content/scenes/T.json: object 'Tree': field 'id': expected a text without '#', '/', '@' or '~'"},
         {"bad vector", R"({"objects": [{"id": "a", "position": [1]}]})",
          "content/scenes/T.json: object 'a', field 'position': expected a list of 2 to 3 numbers, got a list"},
         {"prefab includes itself", R"({"objects": [{"prefab": "Egg", "id": "egg"}]})",
@@ -248,6 +299,29 @@ TEST_F(SceneLoaderTest, MangledScenesNeverCrash) {
         }
     }
     EXPECT_GT(refused, 100);  // the mutations do hit
+}
+
+TEST_F(SceneLoaderTest, DeepNestingIsRefusedNotAStackOverflow) {
+    std::string text = R"({"objects": [)";
+    const int depth = 5000;
+    for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    text += "]}";
+    auto r = Load(text);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("nested more than 256 deep"), std::string::npos) << r.error;
+}
+
+// Two assets that name each other, one of them broken: neither stays behind.
+TEST_F(SceneLoaderTest, AFailedAssetLoadLeavesNothingHalfLoaded) {
+    content.Write("assets/Ping.json", R"({"type": "Tests.Pair2", "fields": {"_other": "Pong", "_n": "three"}})");
+    content.Write("assets/Pong.json", R"({"type": "Tests.Pair2", "fields": {"_other": "Ping"}})");
+    std::string error;
+    EXPECT_EQ(AssetDatabase::Load("Ping", error), nullptr);
+    EXPECT_NE(error.find("content/assets/Ping.json"), std::string::npos) << error;
+    EXPECT_EQ(AssetDatabase::Find("Ping"), nullptr);
+    EXPECT_EQ(AssetDatabase::Find("Pong"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ABrokenSceneLeavesTheRunningOneInPlace) {

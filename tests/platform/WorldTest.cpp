@@ -158,6 +158,56 @@ TEST_F(WorldTest, DestroyingFromOnDestroyIsSafe) {
     }
 }
 
+// Tries to change its dying tree from OnDestroy.
+class Meddler : public Component {
+public:
+    Ref<Transform> rescue;  // where it moves its child to
+    GameObject* spawned = nullptr;
+
+protected:
+    void OnDestroy() override {
+        World& w = gameObject().world();
+        if (transform().childCount() > 0 && rescue) transform().GetChild(0)->SetParent(rescue.get());
+        spawned = w.CreateGameObject("spawned", &transform());
+        gameObject().AddComponent<Probe>();
+    }
+};
+
+TEST_F(WorldTest, ADyingTreeCannotBeChanged) {
+    TestTypes::RegisterOnce<Meddler>("Tests.Meddler");
+    GameObject* safe = world.CreateGameObject("safe");
+    GameObject* a = world.CreateGameObject("a");
+    GameObject* child = world.CreateGameObject("child", &a->transform());
+    auto* m = a->AddComponent<Meddler>();
+    m->rescue = &safe->transform();
+    Ref<GameObject> childRef(child);
+    world.Destroy(a);
+    Frame();
+    EXPECT_FALSE(childRef);                    // went with its parent
+    EXPECT_EQ(safe->transform().childCount(), 0);
+    GameObject* spawnedLeft = world.Find("spawned");
+    ASSERT_NE(spawnedLeft, nullptr);           // made at the root, not under a freed parent
+    EXPECT_EQ(spawnedLeft->transform().parent(), nullptr);
+
+    // Moving a child out of a tree that is already marked is refused too.
+    GameObject* b = world.CreateGameObject("b");
+    GameObject* bc = world.CreateGameObject("bc", &b->transform());
+    world.Destroy(b);
+    bc->transform().SetParent(&safe->transform());
+    Ref<GameObject> bcRef(bc);
+    Frame();
+    EXPECT_FALSE(bcRef);
+}
+
+TEST_F(WorldTest, InstantiateUnderItsOwnTree) {
+    GameObject* a = world.CreateGameObject("a");
+    world.CreateGameObject("leaf", &a->transform());
+    GameObject* copy = world.Instantiate(*a, &a->transform());
+    EXPECT_EQ(copy->transform().parent(), &a->transform());
+    EXPECT_EQ(a->transform().childCount(), 2);
+    EXPECT_EQ(copy->transform().childCount(), 1);
+}
+
 TEST_F(WorldTest, ObjectCreatedInactiveWakesOnFirstActivation) {
     GameObject* go = world.CreateGameObject("late");
     go->SetActive(false);
