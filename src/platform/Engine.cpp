@@ -76,7 +76,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
     Content::SetRoot(options.contentDir);
     if (!PublisherSettings::Load(options.settingsFile, error)) return false;
     if (!ProjectSettings::Load(error)) return false;
-    if (!PlayerPrefs::Open(options.dataDir)) Log::Write("prefs: working without a preference file this run");
+    PlayerPrefs::Open(options.dataDir);  // logs why when it falls back to memory
     Random::Seed(options.seed ? *options.seed
                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();

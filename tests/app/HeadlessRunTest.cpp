@@ -96,6 +96,20 @@ TEST_F(HeadlessRun, FailuresNameTheLine) {
     }
 }
 
+TEST_F(HeadlessRun, ADamagedStoreIsSetAsideAndTheGameStarts) {
+    dir.Write("data/prefs.db", std::string(4096, '\x5a'));
+    auto r = Run("expect-scene Demo\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    bool setAside = false;
+    for (const auto& e : std::filesystem::directory_iterator(Path("data")))
+        if (e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) setAside = true;
+    EXPECT_TRUE(setAside);
+    std::ifstream log(Path("data") / "pipit.log");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    EXPECT_NE(ss.str().find("prefs: damaged store moved aside"), std::string::npos) << ss.str();
+}
+
 TEST_F(HeadlessRun, KillEndsAtOnceWithoutShutdown) {
     auto r = Run("wait 0.1\nkill\nexpect-scene Nowhere\n");
     EXPECT_EQ(r.signal, SIGKILL);
