@@ -129,6 +129,17 @@ TEST_F(HeadlessRun, OptionsAreCheckedAndBrokenSettingsNamed) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find(Path("settings.json").string() + ": not valid JSON"), std::string::npos) << r.err;
 
+    // A broken scene at start: one message naming file, object and field; no game.
+    dir.Write("content/project.json", R"({"scenes": ["Demo"], "layers": ["Default"]})");
+    dir.Write("content/settings.json", "{}");
+    dir.Write("content/scenes/Demo.json",
+              R"({"objects": [{"id": "sun", "components": [{"type": "ShapeRenderer", "fields": {"size": "big"}}]}]})");
+    auto broken = Run("quit\n", {"--content", Path("content").string()});
+    EXPECT_EQ(broken.exitCode, 4);
+    EXPECT_NE(broken.err.find("content/scenes/Demo.json: object 'sun', component 'ShapeRenderer', field 'size'"),
+              std::string::npos)
+        << broken.err;
+
     auto scene = Run("quit\n", {"--scene", "Atlantis"});
     EXPECT_NE(scene.exitCode, 0);
     EXPECT_NE(scene.err.find("Atlantis"), std::string::npos) << scene.err;
