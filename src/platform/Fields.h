@@ -342,6 +342,30 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
+// Content resources named by path (sprites now; sounds and skeletons alike): a type that
+// can load itself through its cache and tell its path. The cache owns it for the process.
+template <class R>
+concept ContentResource = requires(std::string_view path, std::string& error, const R& r) {
+    { R::LoadResource(path, error) } -> std::same_as<const R*>;
+    { r.path() } -> std::convertible_to<std::string>;
+    { R::ResourceKind } -> std::convertible_to<std::string_view>;
+};
+
+template <ContentResource R>
+struct FieldCodec<const R*> : PlainCopy<const R*> {
+    static void Read(const R*& v, const Json& j, LoadContext& ctx) {
+        v = nullptr;
+        const std::string kind(R::ResourceKind);
+        if (j.is_null()) return;
+        if (!j.is_string()) return ctx.Fail("expected a " + kind + " path, got " + JsonKind(j));
+        std::string path = j.get<std::string>();
+        std::string error;
+        v = R::LoadResource(path, error);
+        if (!v) ctx.Fail("cannot load " + kind + " '" + path + "': " + error);
+    }
+    static Json Write(const R* v) { return v ? Json(std::string(v->path())) : Json(nullptr); }
+};
+
 template <class T>
 class TypeBuilder;
 

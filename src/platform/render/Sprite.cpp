@@ -135,14 +135,6 @@ const Sprite* Sprites::Load(std::string_view path, std::string& error) {
 
 std::size_t Sprites::count() { return TheCache().sprites.size(); }
 
-void FieldCodec<const Sprite*>::Read(const Sprite*& v, const Json& j, LoadContext& ctx) {
-    v = nullptr;
-    if (j.is_null()) return;
-    if (!j.is_string()) return ctx.Fail("expected a sprite path, got " + JsonKind(j));
-    std::string path = j.get<std::string>();
-    std::string error;
-    v = Sprites::Load(path, error);
-    if (!v) ctx.Fail("cannot load sprite '" + path + "': " + error);
-}
+const Sprite* Sprite::LoadResource(std::string_view path, std::string& error) { return Sprites::Load(path, error); }
 
 }  // namespace Platform

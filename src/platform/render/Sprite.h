@@ -19,6 +19,9 @@ namespace Platform {
 class Sprite {
 public:
     static constexpr float DefaultPixelsPerUnit = 100;
+    // Scene files name a sprite by its content path ("art/tree.svg"); null is no sprite.
+    static constexpr std::string_view ResourceKind = "sprite";
+    static const Sprite* LoadResource(std::string_view path, std::string& error);
 
     ~Sprite();
     Sprite(const Sprite&) = delete;
@@ -76,13 +79,6 @@ public:
     // the path is unsafe or the file cannot be read as an image.
     static const Sprite* Load(std::string_view path, std::string& error);
     static std::size_t count();
-};
-
-// Scene files name a sprite by its content path ("art/tree.svg"); null is no sprite.
-template <>
-struct FieldCodec<const Sprite*> : PlainCopy<const Sprite*> {
-    static void Read(const Sprite*& v, const Json& j, LoadContext& ctx);
-    static Json Write(const Sprite* v) { return v ? Json(v->path()) : Json(nullptr); }
 };
 
 }  // namespace Platform
