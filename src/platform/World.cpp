@@ -22,8 +22,7 @@ World::World() {
 }
 
 World::~World() {
-    // Tear down without callbacks into game code that may already be half gone: OnDisable
-    // and OnDestroy still run, roots first, as at a scene unload.
+    // Torn down as a scene unload does it: OnDisable and OnDestroy run, roots first.
     for (const auto& o : _objects)
         if (!o->transform().parent() && !o->_destroyRequested) Destroy(o.get());
     FlushDestroyed();
