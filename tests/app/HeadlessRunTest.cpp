@@ -73,6 +73,17 @@ TEST_F(HeadlessRun, SameSeedSameScriptSameState) {
         return nlohmann::json::parse(in);
     };
     EXPECT_EQ(read(Path("a.json"))["objects"], read(Path("b.json"))["objects"]);
+
+    // Another seed: the clouds drift at other speeds.
+    std::string other = script;
+    other.replace(other.find("a.json"), 6, "c.json");
+    ASSERT_EQ(Run(other, {"--seed", "8"}).exitCode, 0);
+    auto cloudX = [&](const char* file) {
+        for (const auto& o : read(Path(file))["objects"])
+            if (o["id"] == "cloud") return o["position"][0].get<double>();
+        return 0.0;
+    };
+    EXPECT_NE(cloudX("a.json"), cloudX("c.json"));
 }
 
 TEST_F(HeadlessRun, FailuresNameTheLine) {

@@ -4,6 +4,7 @@
 
 #include "platform/Fields.h"
 #include "platform/InputDevices.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
@@ -46,11 +47,21 @@ void PointerFollower::Update() {
     transform().SetPosition(Vector3::MoveTowards(here, target, _speed * Time::deltaTime()));
 }
 
+void Drift::Start() { _speed = Random::Range(_minSpeed, _maxSpeed); }
+
+void Drift::Update() {
+    Vector3 p = transform().localPosition();
+    p.x += _speed * Time::deltaTime();
+    if (p.x > _wrapX) p.x = -_wrapX;
+    transform().SetLocalPosition(p);
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
+    r.Register<Drift>("Demo.Drift");
 }
 
 }  // namespace Demo

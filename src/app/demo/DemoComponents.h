@@ -52,6 +52,26 @@ private:
     float _speed = 4;
 };
 
+// Drifts sideways at a speed drawn from the game's one random generator, wrapping around.
+class Drift final : public Platform::Component {
+public:
+    static void Describe(auto& t) {
+        t.Field("_minSpeed", &Drift::_minSpeed);
+        t.Field("_maxSpeed", &Drift::_maxSpeed);
+        t.Field("_wrapX", &Drift::_wrapX);
+    }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float _minSpeed = 0.2f;
+    float _maxSpeed = 0.6f;
+    float _wrapX = 11;
+    float _speed = 0;
+};
+
 void RegisterDemoTypes();
 
 }  // namespace Demo
