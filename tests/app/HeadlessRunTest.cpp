@@ -79,7 +79,8 @@ TEST_F(HeadlessRun, SameSeedSameScriptSameState) {
     other.replace(other.find("a.json"), 6, "c.json");
     ASSERT_EQ(Run(other, {"--seed", "8"}).exitCode, 0);
     auto cloudX = [&](const char* file) {
-        for (const auto& o : read(Path(file))["objects"])
+        const nlohmann::json state = read(Path(file));
+        for (const auto& o : state["objects"])
             if (o["id"] == "cloud") return o["position"][0].get<double>();
         return 0.0;
     };
