@@ -57,6 +57,15 @@ struct FingerSlots {
 };
 FingerSlots g_fingers;
 
+// Mouse positions arrive in window coordinates; the game works in drawable pixels.
+void FeedMouse(PointerEvent::Kind kind, int x, int y) {
+    PointerEvent p;
+    p.kind = kind;
+    p.device = PointerEvent::Device::Mouse;
+    p.position = Screen::WindowToDrawable({static_cast<float>(x), static_cast<float>(y)});
+    InputDevices::Feed(p);
+}
+
 }  // namespace
 
 Engine::Engine() { g_engine = this; }
@@ -231,22 +240,12 @@ void Engine::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                    PointerEvent p;
-                    p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-                    p.device = PointerEvent::Device::Mouse;
-                    p.position = Screen::WindowToDrawable({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                    InputDevices::Feed(p);
-                }
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    FeedMouse(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                              e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    PointerEvent p;
-                    p.kind = PointerEvent::Kind::Move;
-                    p.device = PointerEvent::Device::Mouse;
-                    p.position = Screen::WindowToDrawable({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                    InputDevices::Feed(p);
-                }
+                if (e.motion.which != SDL_TOUCH_MOUSEID) FeedMouse(PointerEvent::Kind::Move, e.motion.x, e.motion.y);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
