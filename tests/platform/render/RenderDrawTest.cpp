@@ -3,6 +3,7 @@
 
 #include "RenderTestSupport.h"
 #include "TestSupport.h"
+#include "platform/render/Screen.h"
 
 using namespace Platform;
 using namespace RenderTest;
@@ -259,6 +260,30 @@ TEST_F(RenderDraw, WindowModeDrawsAndReadsBack) {
     EXPECT_TRUE(SameColor(c, Red));
     ASSERT_TRUE(windowed.ReadPixel(2, 2, c));
     EXPECT_TRUE(SameColor(c, Sky));
+}
+
+// After a resize the picture fills the new window: the same world height, a wider view.
+TEST_F(RenderDraw, AResizedWindowKeepsThePictureRight) {
+    RenderSystem windowed;
+    std::string error;
+    if (!windowed.InitWindow("Pipit test", 320, 180, error)) GTEST_SKIP() << "no display: " << error;
+    AddShape("a", ShapeKind::Rectangle, {0, 0, 0}, {2, 2}, Red);
+    AddShape("b", ShapeKind::Rectangle, {7, 0, 0}, {1, 1}, Blue);  // beyond the first view's edge
+    windowed.DrawFrame();
+    Color c;
+    ASSERT_TRUE(windowed.ReadPixel(160, 90, c));
+    EXPECT_TRUE(SameColor(c, Red));
+    SDL_SetWindowSize(windowed.window(), 640, 180);
+    windowed.OnWindowResized();
+    EXPECT_EQ(windowed.DrawableSize(), (Vector2{640, 180}));
+    EXPECT_EQ(Screen::width(), 640);
+    windowed.DrawFrame();
+    ASSERT_TRUE(windowed.ReadPixel(320, 90, c));
+    EXPECT_TRUE(SameColor(c, Red));
+    Vector3 b = camera->WorldToScreenPoint({7, 0, 0});
+    ASSERT_TRUE(windowed.ReadPixel(static_cast<int>(b.x), static_cast<int>(b.y), c));
+    EXPECT_TRUE(SameColor(c, Blue));
+    EXPECT_NEAR(camera->halfExtents().y, 5, 1e-4);  // the height in world units stays
 }
 
 }  // namespace
