@@ -312,7 +312,11 @@ void RenderSystem::UpdateScreen() {
     }
 }
 
-void RenderSystem::OnWindowResized() { UpdateScreen(); }
+void RenderSystem::OnWindowResized() {
+    // The whole new drawable, whether or not the renderer has seen the resize yet.
+    if (_mode == Mode::Window && _renderer) SDL_RenderSetViewport(_renderer, nullptr);
+    UpdateScreen();
+}
 
 Vector2 RenderSystem::DrawableSize() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};

@@ -269,21 +269,41 @@ TEST_F(RenderDraw, AResizedWindowKeepsThePictureRight) {
     if (!windowed.InitWindow("Pipit test", 320, 180, error)) GTEST_SKIP() << "no display: " << error;
     AddShape("a", ShapeKind::Rectangle, {0, 0, 0}, {2, 2}, Red);
     AddShape("b", ShapeKind::Rectangle, {7, 0, 0}, {1, 1}, Blue);  // beyond the first view's edge
-    windowed.DrawFrame();
-    Color c;
-    ASSERT_TRUE(windowed.ReadPixel(160, 90, c));
-    EXPECT_TRUE(SameColor(c, Red));
     SDL_SetWindowSize(windowed.window(), 640, 180);
-    windowed.OnWindowResized();
-    EXPECT_EQ(windowed.DrawableSize(), (Vector2{640, 180}));
-    EXPECT_EQ(Screen::width(), 640);
+    // A real display resizes asynchronously: run frames as the game loop does until the
+    // resize has arrived.
+    for (int i = 0; i < 100; ++i) {
+        bool resized = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized = true;
+        if (resized) windowed.OnWindowResized();
+        windowed.DrawFrame();
+        if (windowed.DrawableSize().x == 640) break;
+        SDL_Delay(10);
+    }
     windowed.DrawFrame();
-    ASSERT_TRUE(windowed.ReadPixel(320, 90, c));
-    EXPECT_TRUE(SameColor(c, Red));
-    Vector3 b = camera->WorldToScreenPoint({7, 0, 0});
-    ASSERT_TRUE(windowed.ReadPixel(static_cast<int>(b.x), static_cast<int>(b.y), c));
-    EXPECT_TRUE(SameColor(c, Blue));
+    EXPECT_EQ(windowed.DrawableSize(), (Vector2{640, 180}));
     EXPECT_NEAR(camera->halfExtents().y, 5, 1e-4);  // the height in world units stays
+    // A screenshot draws afresh and reads before presenting, as a real GL back buffer needs.
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(windowed.Screenshot(dir.path() / "r.png", error)) << error;
+    SDL_Surface* loaded = IMG_Load((dir.path() / "r.png").string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->w, 640);
+    auto pixel = [&](Vector2 at) {
+        Vector3 p = camera->WorldToScreenPoint({at.x, at.y, 0});
+        Uint32 v = static_cast<const Uint32*>(image->pixels)[static_cast<int>(p.y) * (image->pitch / 4) +
+                                                             static_cast<int>(p.x)];
+        return Color{static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
+                     static_cast<float>(v & 0xFF) / 255.0f, 1};
+    };
+    EXPECT_TRUE(SameColor(pixel({0, 0}), Red));
+    EXPECT_TRUE(SameColor(pixel({7, 0}), Blue));
+    SDL_FreeSurface(image);
 }
 
 }  // namespace
