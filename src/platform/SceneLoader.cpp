@@ -68,6 +68,11 @@ public:
     }
 
 private:
+    void FailAt(const char* field, std::string message) {
+        _ctx.where.field = field;
+        _ctx.Fail(std::move(message));
+    }
+
     SceneLoader::Result Fail(std::string message) {
         _ctx.Fail(std::move(message));
         return Finish();
@@ -148,29 +153,33 @@ private:
     }
 
     bool ReadCommon(const Json& j, GameObject& go) {
+        auto fail = [&](const char* field, std::string message) {
+            FailAt(field, std::move(message));
+            return false;
+        };
         if (auto n = j.find("name"); n != j.end()) {
-            if (!n->is_string()) return _ctx.Fail("field 'name': expected a text"), false;
+            if (!n->is_string()) return fail("name", "expected a text");
             go.SetName(n->get<std::string>());
         }
         if (auto a = j.find("active"); a != j.end()) {
-            if (!a->is_boolean()) return _ctx.Fail("field 'active': expected true or false"), false;
+            if (!a->is_boolean()) return fail("active", "expected true or false");
             go.SetActive(a->get<bool>());
         }
         if (auto l = j.find("layer"); l != j.end()) {
             int index = l->is_string() ? ProjectSettings::LayerIndex(l->get<std::string>()) : -1;
-            if (index < 0) return _ctx.Fail("field 'layer': unknown layer " + l->dump()), false;
+            if (index < 0) return fail("layer", "unknown layer " + l->dump());
             go.SetLayer(index);
         }
         return ReadTransform(j, go.transform());
     }
 
     void ReadComponents(const Json& list, GameObject& go, const std::string& prefix) {
-        if (!list.is_array()) return _ctx.Fail("field 'components': expected a list");
+        if (!list.is_array()) return FailAt("components", "expected a list");
         for (const Json& cj : list) {
             if (_ctx.failed()) return;
             _ctx.where.component.clear();
             _ctx.where.field.clear();
-            if (!cj.is_object()) return _ctx.Fail("field 'components': expected an object per component");
+            if (!cj.is_object()) return FailAt("components", "expected an object per component");
             for (auto it = cj.begin(); it != cj.end(); ++it)
                 if (!Allowed(it.key(), ComponentKeys)) return _ctx.Fail("unknown key '" + it.key() + "' of a component");
             auto typeIt = cj.find("type");
@@ -183,11 +192,11 @@ private:
             if (type == TypeSlot<Transform>::info) return _ctx.Fail("the transform is given by position/rotation/scale");
             Component* c = go.AddComponent(*type);
             if (auto id = cj.find("id"); id != cj.end()) {
-                if (!id->is_string()) return _ctx.Fail("field 'id': expected a text");
+                if (!id->is_string()) return FailAt("id", "expected a text");
                 c->SetComponentId(id->get<std::string>());
             }
             if (auto en = cj.find("enabled"); en != cj.end()) {
-                if (!en->is_boolean()) return _ctx.Fail("field 'enabled': expected true or false");
+                if (!en->is_boolean()) return FailAt("enabled", "expected true or false");
                 c->SetEnabled(en->get<bool>());
             }
             if (auto f = cj.find("fields"); f != cj.end()) {
@@ -236,7 +245,7 @@ private:
             if (!idIt->is_string() || idIt->get<std::string>().empty() ||
                 idIt->get<std::string>().find_first_of("#/@~") != std::string::npos) {
                 _ctx.where.object = Label(j, prefix);
-                return _ctx.Fail("field 'id': expected a text without '#', '/', '@' or '~'"), nullptr;
+                return FailAt("id", "expected a text without '#', '/', '@' or '~'"), nullptr;
             }
             id = idIt->get<std::string>();
         }
@@ -252,7 +261,7 @@ private:
         if (auto comps = j.find("components"); comps != j.end()) ReadComponents(*comps, *go, prefix);
         if (_ctx.failed()) return nullptr;
         if (auto children = j.find("children"); children != j.end()) {
-            if (!children->is_array()) return _ctx.Fail("field 'children': expected a list"), nullptr;
+            if (!children->is_array()) return FailAt("children", "expected a list"), nullptr;
             for (const Json& c : *children) {
                 if (!BuildObject(c, &go->transform(), prefix, file)) return nullptr;
             }
@@ -262,7 +271,7 @@ private:
 
     GameObject* BuildInstance(const Json& j, const Json& prefabName, std::string id, Transform* parent,
                               const std::string& prefix, const std::string& file) {
-        if (!prefabName.is_string()) return _ctx.Fail("field 'prefab': expected a prefab name"), nullptr;
+        if (!prefabName.is_string()) return FailAt("prefab", "expected a prefab name"), nullptr;
         const std::string name = prefabName.get<std::string>();
         _ctx.where.object = id.empty() ? name : prefix + id;
         if (std::find(_prefabStack.begin(), _prefabStack.end(), name) != _prefabStack.end()) {
@@ -302,7 +311,7 @@ private:
         }
         if (!ReadCommon(j, *go)) return nullptr;
         if (auto o = j.find("overrides"); o != j.end()) {
-            if (!o->is_object()) return _ctx.Fail("field 'overrides': expected an object"), nullptr;
+            if (!o->is_object()) return FailAt("overrides", "expected an object"), nullptr;
             for (auto it = o->begin(); it != o->end(); ++it) {
                 const std::string targetId = it.key().empty() ? instanceId : innerPrefix + it.key();
                 _ctx.where = {file, targetId, "", ""};
@@ -322,7 +331,7 @@ private:
         if (!ReadCommon(o, target)) return false;
         auto comps = o.find("components");
         if (comps == o.end()) return true;
-        if (!comps->is_object()) return _ctx.Fail("field 'components': expected an object keyed by component"), false;
+        if (!comps->is_object()) return FailAt("components", "expected an object keyed by component"), false;
         for (auto it = comps->begin(); it != comps->end(); ++it) {
             _ctx.where.component = it.key();
             Component* c = nullptr;
