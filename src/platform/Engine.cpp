@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/Application.h"
 #include "platform/Content.h"
 #include "platform/InputDevices.h"
 #include "platform/Log.h"
@@ -90,6 +91,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
     InputDevices::Reset();
+    Application::SetOpenURLEnabled(!options.headless);  // a test run opens no browser
 
     // One finger must never arrive twice, once as a touch and once as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -1,8 +1,11 @@
 #include "platform/InputDevices.h"
 
+#include "platform/Application.h"
+
 namespace Platform {
 
 void InputDevices::Feed(const PointerEvent& e) {
+    if (e.device == PointerEvent::Device::Touch && e.finger > 0 && !Application::multiTouchEnabled()) return;
     // Moves in a row from one pointer fold into the newest: within a frame only the last
     // position counts, and presses and releases keep their room.
     if (e.kind == PointerEvent::Kind::Move && s_queued > 0) {

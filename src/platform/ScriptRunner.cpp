@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
@@ -260,6 +261,11 @@ void ScriptRunner::RegisterBuiltins() {
                               e = "'" + l.args[0] + "' is " + (want ? "inactive" : "active");
                               return false;
                           }};
+    c["expect-url"] = {1, 1, [](ScriptRunner&, const Line& l, std::string& e) {
+                           if (Application::lastOpenedURL() == l.args[0]) return true;
+                           e = "the last address opened is '" + Application::lastOpenedURL() + "'";
+                           return false;
+                       }};
     c["screenshot"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
                            return r.engine().render().Screenshot(l.args[0], e);
                        }};

@@ -99,6 +99,7 @@ TEST_F(HeadlessRun, FailuresNameTheLine) {
         {"wait 1\nfly 3 4\n", "2: unknown command 'fly'"},
         {"tap 10\n", "1: wrong number of arguments for 'tap'"},
         {"press a b\n", "line 1: press: expected pixel coordinates X Y"},
+        {"expect-url https://pipit.example\n", "line 1: expect-url: the last address opened is ''"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

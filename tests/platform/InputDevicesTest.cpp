@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Application.h"
 #include "platform/InputDevices.h"
 
 using namespace Platform;
@@ -35,6 +36,17 @@ TEST(InputDevices, FingersAreTheirOwnDevices) {
     EXPECT_FALSE(InputDevices::touch(0).button.isPressed);
     EXPECT_TRUE(InputDevices::touch(1).button.isPressed);
     EXPECT_FALSE(InputDevices::mouse().button.isPressed);
+}
+
+TEST(InputDevices, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+    InputDevices::Reset();
+    Application::SetMultiTouchEnabled(false);
+    InputDevices::Feed(Ev(PointerEvent::Kind::Down, 1, PointerEvent::Device::Touch, 0));
+    InputDevices::Feed(Ev(PointerEvent::Kind::Down, 9, PointerEvent::Device::Touch, 1));
+    InputDevices::BeginFrame();
+    EXPECT_TRUE(InputDevices::touch(0).button.isPressed);
+    EXPECT_FALSE(InputDevices::touch(1).button.isPressed);
+    Application::SetMultiTouchEnabled(true);
 }
 
 TEST(InputDevices, AStallKeepsTheNewestPositionAndEveryPress) {
