@@ -211,15 +211,19 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 1;
     }
     if (command == "delete") {
-        PlayerPrefs::DeleteKey(key);
-        return 0;
+        if (PlayerPrefs::DeleteKey(key)) return 0;
+        err << "prefs: the key could not be deleted\n";
+        return 1;
     }
+    bool saved = false;
     switch (*type) {
-    case PlayerPrefs::Entry::Type::Int: PlayerPrefs::SetInt(key, *intValue); break;
-    case PlayerPrefs::Entry::Type::Float: PlayerPrefs::SetFloat(key, *floatValue); break;
-    case PlayerPrefs::Entry::Type::String: PlayerPrefs::SetString(key, words[3]); break;
+    case PlayerPrefs::Entry::Type::Int: saved = PlayerPrefs::SetInt(key, *intValue); break;
+    case PlayerPrefs::Entry::Type::Float: saved = PlayerPrefs::SetFloat(key, *floatValue); break;
+    case PlayerPrefs::Entry::Type::String: saved = PlayerPrefs::SetString(key, words[3]); break;
     }
-    return 0;
+    if (saved) return 0;
+    err << "prefs: the value could not be saved\n";
+    return 1;
 }
 
 }  // namespace App

@@ -43,6 +43,13 @@ bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std:
     }
     Sint64 size = SDL_RWsize(rw);
     out.clear();
+    // A folder reads as an absurd size; no content file is anywhere near this.
+    constexpr Sint64 MaxContentFile = Sint64{256} << 20;
+    if (size < 0 || size > MaxContentFile) {
+        SDL_RWclose(rw);
+        error = "cannot read " + path + ": not a readable file";
+        return false;
+    }
     if (size > 0) {
         out.resize(static_cast<std::size_t>(size));
         std::size_t got = SDL_RWread(rw, out.data(), 1, out.size());

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -48,6 +49,8 @@ struct State {
     Cache cache;
     Connection conn;
     bool writeFailing = false;
+    // Keys whose last write did not reach the file: the same value is written again.
+    std::set<std::string, std::less<>> unsaved;
 };
 
 State& S() {
@@ -288,7 +291,7 @@ int BindText(sqlite3_stmt* st, int index, std::string_view text) {
 }
 
 // Steps a write; reports the first failure of a run of them, and the recovery.
-void Run(State& s, sqlite3_stmt* st) {
+bool Run(State& s, sqlite3_stmt* st) {
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) {
         if (s.writeFailing) Log::Write("prefs: saving works again");
@@ -299,17 +302,18 @@ void Run(State& s, sqlite3_stmt* st) {
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE;
 }
 
-void Store(State& s, std::string_view key, Value value) {
+bool Store(State& s, std::string_view key, Value value) {
     auto it = s.cache.find(key);
     if (it != s.cache.end()) {
-        if (it->second == value && !s.writeFailing) return;
+        if (it->second == value && !s.unsaved.contains(key)) return true;
         it->second = std::move(value);
     } else {
         it = s.cache.emplace(std::string(key), std::move(value)).first;
     }
-    if (!s.conn.db) return;
+    if (!s.conn.db) return true;  // in memory only, as asked
     sqlite3_stmt* st = s.conn.upsert;
     BindText(st, 1, key);
     const Value& v = it->second;
@@ -323,7 +327,13 @@ void Store(State& s, std::string_view key, Value value) {
         sqlite3_bind_int(st, 2, kTagString);
         BindText(st, 3, std::get<std::string>(v));
     }
-    Run(s, st);
+    bool ok = Run(s, st);
+    if (ok) {
+        if (auto u = s.unsaved.find(key); u != s.unsaved.end()) s.unsaved.erase(u);
+    } else {
+        s.unsaved.emplace(key);
+    }
+    return ok;
 }
 
 template <typename T>
@@ -388,10 +398,10 @@ bool PlayerPrefs::IsOpen() {
     return s.conn.db != nullptr;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
+bool PlayerPrefs::SetInt(std::string_view key, int value) {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    Store(s, key, value);
+    return Store(s, key, value);
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -401,14 +411,14 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
         Log::Write("prefs: refused a non-finite float for \"" + std::string(key) + "\"");
-        return;
+        return false;
     }
     State& s = S();
     std::lock_guard lock(s.mutex);
-    Store(s, key, value);
+    return Store(s, key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
@@ -418,10 +428,10 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    Store(s, key, std::string(value));
+    return Store(s, key, std::string(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -437,21 +447,27 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return s.cache.find(key) != s.cache.end();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+bool PlayerPrefs::DeleteKey(std::string_view key) {
     State& s = S();
     std::lock_guard lock(s.mutex);
+    // Runs even for a key not in the cache: it may be a damaged row on disk. The copy in
+    // memory goes only once the file has let it go, so a failed delete does not come back.
+    if (s.conn.db) {
+        BindText(s.conn.erase, 1, key);
+        if (!Run(s, s.conn.erase)) return false;
+    }
     if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);
-    // Runs even for a key not in the cache: it may be a damaged row on disk.
-    if (!s.conn.db) return;
-    BindText(s.conn.erase, 1, key);
-    Run(s, s.conn.erase);
+    if (auto u = s.unsaved.find(key); u != s.unsaved.end()) s.unsaved.erase(u);
+    return true;
 }
 
-void PlayerPrefs::DeleteAll() {
+bool PlayerPrefs::DeleteAll() {
     State& s = S();
     std::lock_guard lock(s.mutex);
+    if (s.conn.db && !Run(s, s.conn.eraseAll)) return false;
     s.cache.clear();
-    if (s.conn.db) Run(s, s.conn.eraseAll);
+    s.unsaved.clear();
+    return true;
 }
 
 void PlayerPrefs::Save() {}

@@ -29,17 +29,19 @@ public:
     static void Close();
     static bool IsOpen();
 
-    static void SetInt(std::string_view key, int value);
+    // Setters and deletes answer whether the file took the change (true in memory-only
+    // mode); a value that did not reach the file is written again the next time it is set.
+    static bool SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);
     // A NaN or infinite value is refused (logged, not stored).
-    static void SetFloat(std::string_view key, float value);
+    static bool SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    static void SetString(std::string_view key, std::string_view value);
+    static bool SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 
     static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    static void DeleteAll();
+    static bool DeleteKey(std::string_view key);
+    static bool DeleteAll();
     // Writes are already durable when they return; kept for callers that expect it.
     static void Save();
 

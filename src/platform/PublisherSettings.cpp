@@ -1,5 +1,7 @@
 #include "platform/PublisherSettings.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
@@ -36,9 +38,12 @@ bool PublisherSettings::Load(const std::filesystem::path& file, std::string& err
     try {
         j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
+        // The library quotes the text it last read, and that may be a key: say where only.
         std::string what = e.what();
-        auto pos = what.find("] ");
-        error = file.string() + ": not valid JSON: " + (pos == std::string::npos ? what : what.substr(pos + 2));
+        auto at = what.find("at line ");
+        auto end = at == std::string::npos ? at : what.find(':', at);
+        error = file.string() + ": not valid JSON" +
+                (at == std::string::npos ? std::string() : " " + what.substr(at, end - at));
         return false;
     }
     if (!j.is_object()) {
@@ -63,7 +68,9 @@ std::string PublisherSettings::GetString(std::string_view key, std::string_view 
 
 int PublisherSettings::GetInt(std::string_view key, int fallback) {
     const nlohmann::json* v = Lookup(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    if (!v || !v->is_number_integer()) return fallback;
+    std::int64_t n = v->is_number_unsigned() && v->get<std::uint64_t>() > INT32_MAX ? INT64_MAX : v->get<std::int64_t>();
+    return n < INT32_MIN || n > INT32_MAX ? fallback : static_cast<int>(n);
 }
 
 bool PublisherSettings::GetBool(std::string_view key, bool fallback) {

@@ -181,6 +181,26 @@ TEST_F(PlayerPrefsTest, DeletesAreSavedToo) {
     EXPECT_TRUE(PlayerPrefs::List().empty());
 }
 
+// Another writer holds the file: writes say they failed, are written again once it lets go,
+// and a failed delete leaves the key where it was.
+TEST_F(PlayerPrefsTest, WritesThatDidNotReachTheFileAreSaidSoAndRetried) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    ASSERT_TRUE(PlayerPrefs::SetInt("seed", 1));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(PlayerPrefs::SetInt("coins", 5));
+    EXPECT_FALSE(PlayerPrefs::DeleteKey("seed"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("seed"));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(PlayerPrefs::SetInt("other", 1));
+    EXPECT_TRUE(PlayerPrefs::SetInt("coins", 5));  // the same value, written this time
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("seed"), 1);
+}
+
 TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefused) {
     ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
     PlayerPrefs::SetFloat("speed", 1.5f);
