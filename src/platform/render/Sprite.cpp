@@ -128,6 +128,10 @@ const Sprite* Sprites::Load(std::string_view path, std::string& error) {
     sprite->_index = cache.sprites.size();
     if (vector) sprite->_bytes = std::move(bytes);
     Sprite* raw = sprite.get();
+    // Huge art is not kept (or uploaded) at its declared size: the first raster is capped
+    // like every later one.
+    constexpr int LoadCap = 2048;
+    if (vector && std::max(raw->_width, raw->_height) > LoadCap) raw->Rasterize(1.0f, LoadCap);
     cache.sprites.push_back(std::move(sprite));
     cache.byFile.emplace(std::move(key), raw);
     return raw;

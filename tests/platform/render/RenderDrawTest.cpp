@@ -267,6 +267,8 @@ TEST_F(RenderDraw, AResizedWindowKeepsThePictureRight) {
     RenderSystem windowed;
     std::string error;
     if (!windowed.InitWindow("Pipit test", 320, 180, error)) GTEST_SKIP() << "no display: " << error;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        GTEST_SKIP() << "the offscreen driver never resizes its surface";
     AddShape("a", ShapeKind::Rectangle, {0, 0, 0}, {2, 2}, Red);
     AddShape("b", ShapeKind::Rectangle, {7, 0, 0}, {1, 1}, Blue);  // beyond the first view's edge
     SDL_SetWindowSize(windowed.window(), 640, 180);

@@ -150,6 +150,15 @@ TEST_F(RenderRaster, SvgIsRasterisedAgainOnlyWhenTheNeededSizeLeavesItsStep) {
     }
 }
 
+TEST_F(RenderRaster, HugeArtIsNotKeptAtItsDeclaredSize) {
+    content.Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="100"><rect width="6000" height="100" fill="#00FF00"/></svg>)");
+    std::string error;
+    const Sprite* s = Sprites::Load("wide.svg", error);
+    ASSERT_NE(s, nullptr) << error;
+    EXPECT_EQ(s->width(), 6000);  // the art's own size still says how big it is in the world
+    EXPECT_LE(s->rasterWidth(), 2048);
+}
+
 TEST_F(RenderRaster, TwoSizesInOneFrameSettleOnTheBigger) {
     SpriteRenderer* small = AddSprite("small", "dot.svg", {-0.5f, 0, 0}, 0.1f);
     SpriteRenderer* big = AddSprite("big", "dot.svg", {0.5f, 0, 0}, 6, 1);
