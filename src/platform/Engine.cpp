@@ -208,6 +208,10 @@ void Engine::PumpEvents() {
             case SDL_QUIT:
                 _quitRequested = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                _render->OnTexturesLost();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 SetPaused(true);

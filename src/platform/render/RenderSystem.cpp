@@ -312,6 +312,16 @@ void RenderSystem::UpdateScreen() {
     }
 }
 
+void RenderSystem::OnTexturesLost() {
+    _ctx.Flush();
+    _ctx._key = nullptr;
+    _ctx._texture = nullptr;
+    for (TextureSlot& slot : _textures) {
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+        slot = {};  // version 0: made again from the raster at the next draw
+    }
+}
+
 void RenderSystem::OnWindowResized() {
     // The whole new drawable, whether or not the renderer has seen the resize yet.
     if (_mode == Mode::Window && _renderer) SDL_RenderSetViewport(_renderer, nullptr);

@@ -48,6 +48,9 @@ public:
     bool ReadPixel(int x, int y, Color& out);
 
     void OnWindowResized();
+    // The graphics device was reset (a phone back from the background, a driver restart):
+    // every texture is made again from its sprite's raster.
+    void OnTexturesLost();
     Vector2 DrawableSize() const;
 
     // Of the last frame: one SDL_RenderGeometry call is one draw call.

@@ -159,6 +159,15 @@ TEST_F(RenderRaster, HugeArtIsNotKeptAtItsDeclaredSize) {
     EXPECT_LE(s->rasterWidth(), 2048);
 }
 
+TEST_F(RenderRaster, LostTexturesAreMadeAgain) {
+    AddSprite("dot", "dot.svg", {0, 0, 0}, 1);
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    render.OnTexturesLost();
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+}
+
 TEST_F(RenderRaster, TwoSizesInOneFrameSettleOnTheBigger) {
     SpriteRenderer* small = AddSprite("small", "dot.svg", {-0.5f, 0, 0}, 0.1f);
     SpriteRenderer* big = AddSprite("big", "dot.svg", {0.5f, 0, 0}, 6, 1);
