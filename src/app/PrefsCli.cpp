@@ -190,7 +190,8 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 1;
     }
     Session session(err);
-    if (!PlayerPrefs::Open(dir)) {
+    // A damaged store is left for the game to set aside: the game may be running with it open.
+    if (!PlayerPrefs::Open(dir, PlayerPrefs::Recovery::LeaveDamaged)) {
         err << "prefs: cannot open the store in " << dir.string() << "\n";
         return 1;
     }

@@ -357,7 +357,7 @@ void CloseLocked(State& s) {
 
 }  // namespace
 
-bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) {
     State& s = S();
     std::lock_guard lock(s.mutex);
     CloseLocked(s);
@@ -368,6 +368,11 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir, ec);
     const auto path = dataDir / "prefs.db";
     Attempt a = TryOpen(path, s.conn, s.cache);
+    if (a.outcome == Outcome::Damaged && recovery == Recovery::LeaveDamaged) {
+        // Another process (the game) may have this file open: moving it would lose its writes.
+        Log::Write("prefs: damaged store " + path.string() + " left in place: " + a.reason);
+        return false;
+    }
     if (a.outcome == Outcome::Damaged) {
         std::filesystem::path aside;
         std::string error;

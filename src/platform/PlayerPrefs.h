@@ -24,7 +24,10 @@ public:
     // Loads the store, replacing the cache. A damaged file is moved aside and a fresh store
     // started. Returns false if nothing could be opened on disk; the cache then still works
     // but nothing is saved.
-    static bool Open(const std::filesystem::path& dataDir);
+    // The game sets a damaged store aside and starts a fresh one; a tool beside a running
+    // game must not, so it can ask to leave the file where it is (Open then fails).
+    enum class Recovery { SetAside, LeaveDamaged };
+    static bool Open(const std::filesystem::path& dataDir, Recovery recovery = Recovery::SetAside);
     // Checkpoints and closes. The cache keeps its values.
     static void Close();
     static bool IsOpen();

@@ -171,15 +171,21 @@ TEST_F(PrefsCliTest, ReadingAMissingStoreCreatesNothing) {
     EXPECT_FALSE(fs::exists(data));
 }
 
-TEST_F(PrefsCliTest, ADamagedStoreIsReportedAndReplaced) {
+// The game may have the file open, so the tool reports a damaged store and leaves it for
+// the game to set aside; moving it under a running game would lose the game's writes.
+TEST_F(PrefsCliTest, ADamagedStoreIsReportedAndLeftForTheGame) {
     fs::create_directories(data);
-    std::ofstream(data / "prefs.db") << "not a database at all, just some text that is long enough";
+    const std::string garbage = "not a database at all, just some text that is long enough";
+    std::ofstream(data / "prefs.db") << garbage;
     const Result r = Run({"list"});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr("moved aside"));
-    EXPECT_EQ(Run({"set", "k", "int", "3"}).code, 0);
-    EXPECT_EQ(Run({"get", "k"}).out, "3\n");
+    EXPECT_THAT(r.err, HasSubstr("left in place"));
+    EXPECT_EQ(Run({"set", "k", "int", "3"}).code, 1);
+    std::ifstream in(data / "prefs.db");
+    std::string left((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(left, garbage);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }
 
 class DefaultDataDirTest : public ::testing::Test {
