@@ -102,15 +102,8 @@ private:
 
     template <class T>
     static ObjectId OwnerOf(T* target) {
-        if constexpr (std::is_base_of_v<Object, T>) {
-            return target ? target->Id() : ObjectId{};
-        } else if constexpr (std::is_polymorphic_v<T>) {
-            // Subscribed through an interface: the engine object behind it, if any.
-            const Object* o = target ? dynamic_cast<const Object*>(target) : nullptr;
-            return o ? o->Id() : ObjectId{};
-        } else {
-            return {};
-        }
+        const Object* owner = ObjectBehind(target);  // also through an interface
+        return owner ? owner->Id() : ObjectId{};
     }
 
     void Add(Handler h) { _handlers.push_back(h); }

@@ -52,6 +52,19 @@ private:
     ObjectId _id;
 };
 
+// The engine object behind a pointer to it or to one of its interfaces; nullptr for a null
+// pointer or for something that is no engine object.
+template <class U>
+const Object* ObjectBehind(const U* target) {
+    if (!target) return nullptr;
+    if constexpr (std::is_base_of_v<Object, U>)
+        return target;
+    else if constexpr (std::is_polymorphic_v<U>)
+        return dynamic_cast<const Object*>(target);
+    else
+        return nullptr;
+}
+
 // Weak, checked reference to an engine object viewed as T (a class or an interface).
 // get() answers nullptr once the target is destroyed.
 template <class T>
@@ -70,7 +83,7 @@ public:
 
     template <class U>
     void Set(U* target) {
-        const Object* object = target ? AsObject(target) : nullptr;
+        const Object* object = ObjectBehind(target);
         _ptr = object ? target : nullptr;
         _id = object ? object->Id() : ObjectId{};
     }
@@ -96,14 +109,6 @@ public:
     bool operator==(const Ref& o) const { return _id == o._id; }
 
 private:
-    template <class U>
-    static const Object* AsObject(U* target) {
-        if constexpr (std::is_base_of_v<Object, U>)
-            return target;
-        else
-            return dynamic_cast<const Object*>(target);
-    }
-
     T* _ptr = nullptr;
     ObjectId _id;
 };
