@@ -35,13 +35,14 @@ World* World::Current() { return g_current; }
 void World::BeginFrame() { _routines.SetClock(Time::frameCount(), Time::time(), Time::unscaledTime()); }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
-    if (parent && parent->gameObject().isBeingDestroyed()) parent = nullptr;  // not into a dying tree
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
+    // SetParent refuses a dying tree: the object is then made at the root.
     if (parent) raw->transform().SetParent(parent, false);
+    Transform* placed = raw->transform().parent();
     std::vector<std::unique_ptr<GameObject>> one;
     one.push_back(std::move(object));
-    Adopt(std::move(one), parent ? parent->gameObject()._scene : _activeScene);
+    Adopt(std::move(one), placed ? placed->gameObject()._scene : _activeScene);
     return raw;
 }
 
@@ -347,12 +348,10 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
         for (Transform* child : children) self(self, child->gameObject(), &t);
     };
     cloneTree(cloneTree, original, nullptr);
-    if (parent && parent->gameObject().isBeingDestroyed()) parent = nullptr;
-    if (parent) {
-        Transform& rootTransform = staged.front()->transform();
-        rootTransform._parent = parent;
-        parent->_children.push_back(&rootTransform);
-    }
+    // Last, so the copy does not copy itself; refused (the copy stays at the root) for a dying tree.
+    Transform& rootTransform = staged.front()->transform();
+    if (parent) rootTransform.SetParent(parent, false);
+    parent = rootTransform.parent();
     // Fields last, so references inside the copied tree find their copies.
     for (const GameObject* src : sources)
         for (const auto& c : src->_components) {
