@@ -44,8 +44,6 @@ std::string JsonKind(const Json& j) {
     }
 }
 
-bool InFloatRange(double d) { return std::isfinite(d) && std::fabs(d) <= 3.4028234663852886e38; }
-
 Json FloatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     char buf[32];

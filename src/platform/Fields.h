@@ -19,6 +19,7 @@
 
 #include "platform/DataAsset.h"
 #include "platform/GameObject.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/TypeInfo.h"
@@ -102,7 +103,6 @@ private:
 };
 
 std::string JsonKind(const Json& j);
-bool InFloatRange(double d);
 // A float as the shortest decimal that reads back to it (0.6f is 0.6, not 0.6000000238).
 Json FloatJson(float v);
 
@@ -129,12 +129,10 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
     static void Read(int& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
-            return ctx.Fail("integer out of range");
         if (j.is_number_integer() || j.is_number_unsigned()) {
-            auto n = j.get<std::int64_t>();
-            if (n < INT32_MIN || n > INT32_MAX) return ctx.Fail("integer out of range");
-            v = static_cast<int>(n);
+            std::optional<int> n = IntFromJson(j);
+            if (!n) return ctx.Fail("integer out of range");
+            v = *n;
             return;
         }
         if (j.is_number_float()) {

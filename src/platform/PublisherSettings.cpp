@@ -1,10 +1,9 @@
 #include "platform/PublisherSettings.h"
 
-#include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/JsonNumbers.h"
 
 namespace Platform {
 
@@ -68,9 +67,8 @@ std::string PublisherSettings::GetString(std::string_view key, std::string_view 
 
 int PublisherSettings::GetInt(std::string_view key, int fallback) {
     const nlohmann::json* v = Lookup(key);
-    if (!v || !v->is_number_integer()) return fallback;
-    std::int64_t n = v->is_number_unsigned() && v->get<std::uint64_t>() > INT32_MAX ? INT64_MAX : v->get<std::int64_t>();
-    return n < INT32_MIN || n > INT32_MAX ? fallback : static_cast<int>(n);
+    std::optional<int> n = v ? IntFromJson(*v) : std::nullopt;
+    return n ? *n : fallback;
 }
 
 bool PublisherSettings::GetBool(std::string_view key, bool fallback) {
