@@ -61,6 +61,8 @@ private:
     void Begin(const Camera& camera, int width, int height);
     void Use(const void* key, SDL_Texture* texture);
     void Flush();
+    // Sends what waits, then holds no texture (before one is destroyed).
+    void Detach();
     void SubmitForSoftware();
     void AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 

@@ -69,6 +69,12 @@ void DrawContext::Use(const void* key, SDL_Texture* texture) {
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) _textureSide = std::max(w, h);
 }
 
+void DrawContext::Detach() {
+    Flush();
+    _key = nullptr;
+    _texture = nullptr;
+}
+
 void DrawContext::Flush() {
     if (!_indices.empty()) {
         if (_renderer && _software)
@@ -313,9 +319,7 @@ void RenderSystem::UpdateScreen() {
 }
 
 void RenderSystem::OnTexturesLost() {
-    _ctx.Flush();
-    _ctx._key = nullptr;
-    _ctx._texture = nullptr;
+    _ctx.Detach();
     for (TextureSlot& slot : _textures) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = {};  // version 0: made again from the raster at the next draw
@@ -380,11 +384,7 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
     if (slot.version == sprite.rasterVersion()) return slot.texture;
     if (slot.texture) {
         // Triangles waiting for the old texture go out first.
-        if (_ctx._texture == slot.texture) {
-            _ctx.Flush();
-            _ctx._key = nullptr;
-            _ctx._texture = nullptr;
-        }
+        if (_ctx._texture == slot.texture) _ctx.Detach();
         SDL_DestroyTexture(slot.texture);
         slot.texture = nullptr;
     }
