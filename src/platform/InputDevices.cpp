@@ -1,5 +1,7 @@
 #include "platform/InputDevices.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 
 namespace Platform {
@@ -52,8 +54,9 @@ void InputDevices::BeginFrame() {
             d->button.isPressed = false;
             d->button.wasReleasedThisFrame = true;
         }
-        if (s_listener) s_listener(s_listenerContext, e);
     }
+    std::copy_n(s_queue.begin(), s_queued, s_frame.begin());
+    s_frameCount = s_queued;
     s_queued = 0;
 }
 
@@ -61,11 +64,7 @@ void InputDevices::Reset() {
     s_queued = 0;
     s_mouse = {};
     s_touches = {};
-}
-
-void InputDevices::SetListener(void* context, Listener listener) {
-    s_listenerContext = context;
-    s_listener = listener;
+    s_frameCount = 0;
 }
 
 }  // namespace Platform

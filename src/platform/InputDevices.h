@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "platform/Math.h"
 
@@ -44,18 +45,17 @@ public:
 
     static const PointerDevice& mouse() { return s_mouse; }
     static const PointerDevice& touch(int index) { return s_touches[static_cast<std::size_t>(index)]; }
-    // Raised for each event as it is applied, so an action system can see presses that
-    // begin and end within one frame.
-    using Listener = void (*)(void* context, const PointerEvent&);
-    static void SetListener(void* context, Listener listener);
+    // The events BeginFrame applied, in arrival order, so the input actions and the UI can
+    // each see presses that begin and end within one frame.
+    static std::span<const PointerEvent> FrameEvents() { return {s_frame.data(), s_frameCount}; }
 
 private:
     static inline std::array<PointerEvent, QueueCapacity> s_queue{};
     static inline std::size_t s_queued = 0;
     static inline PointerDevice s_mouse{};
     static inline std::array<PointerDevice, MaxTouches> s_touches{};
-    static inline void* s_listenerContext = nullptr;
-    static inline Listener s_listener = nullptr;
+    static inline std::array<PointerEvent, QueueCapacity> s_frame{};
+    static inline std::size_t s_frameCount = 0;
 };
 
 }  // namespace Platform

@@ -27,6 +27,7 @@ World::~World() {
         if (!o->transform().parent() && !o->_destroyRequested) Destroy(o.get());
     FlushDestroyed();
     _routines.StopAll();
+    while (!_services.empty()) _services.pop_back();  // newest first: later services may use older ones
     if (g_current == this) g_current = nullptr;
 }
 

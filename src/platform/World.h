@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Event.h"
@@ -13,6 +14,13 @@
 namespace Platform {
 
 struct TypeInfo;
+
+// A per-world engine service (physics, tweens, UI events ...): made on first use, torn
+// down with its world after every object is gone, so components may call it to the end.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
 
 // Scene handle 0 holds the objects that survive scene loads.
 constexpr int PersistentScene = 0;
@@ -66,6 +74,22 @@ public:
 
     RoutineScheduler& routines() { return _routines; }
 
+    // T must derive from WorldService and be constructible from World&.
+    template <class T>
+    T& Service() {
+        const void* key = ServiceKey<T>();
+        for (auto& [k, s] : _services)
+            if (k == key) return static_cast<T&>(*s);
+        _services.emplace_back(key, std::make_unique<T>(*this));
+        return static_cast<T&>(*_services.back().second);
+    }
+    template <class T>
+    T* FindService() const {
+        for (const auto& [k, s] : _services)
+            if (k == ServiceKey<T>()) return static_cast<T*>(s.get());
+        return nullptr;
+    }
+
     // Sets the routine clock from Time; the engine calls it right after Time::BeginFrame.
     void BeginFrame();
 
@@ -99,6 +123,12 @@ private:
         double at;
     };
 
+    template <class T>
+    static const void* ServiceKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     void WakeComponent(Component& c);
     void DisableComponent(Component& c);
     void DestroyNow(GameObject& object);
@@ -115,6 +145,7 @@ private:
     std::vector<Invocation> _invokes;
     std::vector<ObjectId> _deadIds;
     RoutineScheduler _routines;
+    std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> _services;
     int _activeScene = 1;
     int _lastSceneHandle = 1;
     bool _componentsDirty = false;
