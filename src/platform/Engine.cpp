@@ -20,6 +20,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/followcamera/VirtualCamera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
@@ -182,6 +183,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FrameStep::Tweens);
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();
+    if (auto* cameras = _world->FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
     RunHooks(FrameStep::Late);
     _world->FlushDestroyed();
     RunHooks(FrameStep::Destroy);

@@ -2,6 +2,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Transform.h"
+#include "platform/followcamera/VirtualCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +19,8 @@ void RegisterPlatformTypes() {
     r.Register<Renderer>("Platform.Renderer");
     r.Register<ShapeRenderer>("Platform.ShapeRenderer");
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
+    r.Register<VirtualCamera>("Platform.VirtualCamera");
+    r.Register<FramingBody>("Platform.FramingBody");
 }
 
 }  // namespace Platform

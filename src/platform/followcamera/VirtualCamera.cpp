@@ -1,0 +1,80 @@
+#include "platform/followcamera/VirtualCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace Platform {
+
+namespace {
+
+// After `damping` seconds about 1 % of the gap is left, whatever the frame rate.
+float Approach(float from, float to, float damping, float dt) {
+    if (damping <= 0) return to;
+    return to + (from - to) * std::exp(-4.6f * dt / damping);
+}
+
+}  // namespace
+
+FramingBody* VirtualCamera::framingBody() const { return gameObject().GetComponent<FramingBody>(); }
+
+void VirtualCamera::OnEnable() {
+    auto& system = gameObject().world().Service<VirtualCameraSystem>();
+    _enabledOrder = ++system._order;
+    _snap = true;
+    if (std::find(system._cameras.begin(), system._cameras.end(), this) == system._cameras.end())
+        system._cameras.push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    auto& cams = gameObject().world().Service<VirtualCameraSystem>()._cameras;
+    cams.erase(std::remove(cams.begin(), cams.end(), this), cams.end());
+}
+
+VirtualCamera* VirtualCameraSystem::live() const {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* c : _cameras)
+        if (!best || c->priority > best->priority ||
+            (c->priority == best->priority && c->_enabledOrder > best->_enabledOrder))
+            best = c;
+    return best;
+}
+
+void VirtualCameraSystem::Step(float deltaTime) {
+    VirtualCamera* vcam = live();
+    Camera* camera = Camera::main();
+    if (!vcam || !camera) return;
+    camera->orthographicSize = std::max(vcam->lens.orthographicSize, 0.01f);
+    Transform& cam = camera->transform();
+    Vector3 position = cam.position();
+    Vector2 goal{vcam->transform().position().x, vcam->transform().position().y};
+    float sx = 0.5f, sy = 0.5f, dx = 0, dy = 0;
+    if (const FramingBody* body = vcam->framingBody()) {
+        sx = body->screenX;
+        sy = body->screenY;
+        dx = body->xDamping;
+        dy = body->yDamping;
+    }
+    if (Transform* target = vcam->follow.get()) {
+        // Screen fractions run from the top left; world y runs up.
+        Vector2 half = camera->halfExtents();
+        Vector3 t = target->position();
+        goal = {t.x + (0.5f - sx) * 2 * half.x, t.y + (sy - 0.5f) * 2 * half.y};
+    }
+    if (vcam->_snap) {
+        position.x = goal.x;
+        position.y = goal.y;
+        vcam->_snap = false;
+    } else {
+        position.x = Approach(position.x, goal.x, dx, deltaTime);
+        position.y = Approach(position.y, goal.y, dy, deltaTime);
+    }
+    cam.SetPosition(position);
+    // The virtual camera's own transform follows what it shows, as a rig would.
+    vcam->transform().SetPosition({position.x, position.y, vcam->transform().position().z});
+}
+
+}  // namespace Platform

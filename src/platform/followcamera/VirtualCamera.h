@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+
+namespace Platform {
+
+class Transform;
+
+struct LensSettings {
+    float orthographicSize = 5;  // half the visible height, in world units
+
+    static void Describe(auto& t) { t.Field("orthographicSize", &LensSettings::orthographicSize); }
+};
+
+// Where the followed object sits on the screen: fractions of the screen from the top left
+// (0.5, 0.5 is the centre), reached with a damping in seconds (0 snaps).
+class FramingBody final : public Component {
+public:
+    float screenX = 0.5f;
+    float screenY = 0.5f;
+    float xDamping = 0.5f;
+    float yDamping = 0.5f;
+
+    static void Describe(auto& t) {
+        t.Field("screenX", &FramingBody::screenX);
+        t.Field("screenY", &FramingBody::screenY);
+        t.Field("xDamping", &FramingBody::xDamping);
+        t.Field("yDamping", &FramingBody::yDamping);
+    }
+};
+
+// Follows a target and drives the main camera: its lens sets the camera's size, its framing
+// body on the same object places the target on the screen. The live one is the enabled
+// camera of highest priority (the latest enabled among equals).
+class VirtualCamera final : public Component {
+public:
+    Ref<Transform> follow;
+    LensSettings lens;
+    int priority = 10;
+
+    static void Describe(auto& t) {
+        t.Field("follow", &VirtualCamera::follow);
+        t.Field("lens", &VirtualCamera::lens);
+        t.Field("priority", &VirtualCamera::priority);
+    }
+
+    FramingBody* framingBody() const;
+    // The next step puts the camera at its goal at once instead of gliding there.
+    void Snap() { _snap = true; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class VirtualCameraSystem;
+    bool _snap = true;
+    std::uint64_t _enabledOrder = 0;
+};
+
+// Moves the main camera after every LateUpdate, so it sees where the target ended the frame.
+class VirtualCameraSystem final : public WorldService {
+public:
+    explicit VirtualCameraSystem(World&) {}
+    void Step(float deltaTime);
+    VirtualCamera* live() const;
+
+private:
+    friend class VirtualCamera;
+    std::vector<VirtualCamera*> _cameras;
+    std::uint64_t _order = 0;
+};
+
+}  // namespace Platform

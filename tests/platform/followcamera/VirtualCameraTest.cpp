@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Fields.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+#include "platform/followcamera/VirtualCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+
+using namespace Platform;
+
+namespace {
+
+class FollowCamera : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Set(1280, 720);
+        GameObject* camObject = world.CreateGameObject("Main Camera");
+        camObject->transform().SetPosition({0, 0, -10});
+        camera = camObject->AddComponent<Camera>();
+        target = &world.CreateGameObject("Bird")->transform();
+    }
+    void TearDown() override { Screen::Set(savedW, savedH, savedScale); }
+
+    VirtualCamera* MakeVirtual(const char* name, float size, float sx, float sy, float damping) {
+        GameObject* go = world.CreateGameObject(name);
+        auto* v = go->AddComponent<VirtualCamera>();
+        v->follow = target;
+        v->lens.orthographicSize = size;
+        auto* body = go->AddComponent<FramingBody>();
+        body->screenX = sx;
+        body->screenY = sy;
+        body->xDamping = body->yDamping = damping;
+        return v;
+    }
+    Vector3 TargetOnScreen() const { return camera->WorldToScreenPoint(target->position()); }
+    void Step(float dt) { world.Service<VirtualCameraSystem>().Step(dt); }
+
+    int savedW = Screen::width(), savedH = Screen::height();
+    Vector2 savedScale = Screen::windowScale();
+    World world;
+    Camera* camera = nullptr;
+    Transform* target = nullptr;
+};
+
+TEST_F(FollowCamera, PlacesTheTargetAtTheFramingScreenPosition) {
+    struct Case {
+        Vector3 target;
+        float size, screenX, screenY;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 5, 0.5f, 0.5f},
+        {{12, -3, 0}, 5, 0.5f, 0.5f},
+        {{12, -3, 0}, 3, 0.3f, 0.7f},  // target left of centre and below it
+        {{-40, 8, 0}, 8, 0.8f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screenX << "," << c.screenY << " size " << c.size);
+        target->SetPosition(c.target);
+        VirtualCamera* v = MakeVirtual("vcam", c.size, c.screenX, c.screenY, 0.5f);
+        Step(1.0f / 60);  // the first step after enabling snaps
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.size);
+        Vector3 onScreen = TargetOnScreen();
+        EXPECT_NEAR(onScreen.x, c.screenX * 1280, 0.01f);
+        EXPECT_NEAR(onScreen.y, c.screenY * 720, 0.01f);
+        EXPECT_FLOAT_EQ(camera->transform().position().z, -10) << "the camera keeps its depth";
+        world.Destroy(&v->gameObject());
+        world.FlushDestroyed();
+    }
+}
+
+TEST_F(FollowCamera, DampingGlidesAtTheSamePaceWhateverTheFrameRate) {
+    for (float dt : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
+        SCOPED_TRACE(dt);
+        target->SetPosition({0, 0, 0});
+        VirtualCamera* v = MakeVirtual("vcam", 5, 0.5f, 0.5f, 0.5f);
+        Step(dt);
+        target->SetPosition({10, 4, 0});
+        Step(dt);
+        const float afterOne = camera->transform().position().x;
+        EXPECT_GT(afterOne, 0);
+        EXPECT_LT(afterOne, 10) << "a damped camera does not jump";
+        for (float t = dt; t < 0.5f - 1e-4f; t += dt) Step(dt);
+        EXPECT_NEAR(camera->transform().position().x, 10 * (1 - 0.01f), 0.01f * 10 * 0.1f);
+        EXPECT_NEAR(camera->transform().position().y, 4 * (1 - 0.01f), 0.01f * 4 * 0.1f);
+        world.Destroy(&v->gameObject());
+        world.FlushDestroyed();
+    }
+}
+
+TEST_F(FollowCamera, TheLiveCameraIsTheHighestPriorityThenTheLatestEnabled) {
+    VirtualCamera* a = MakeVirtual("a", 4, 0.5f, 0.5f, 0);
+    VirtualCamera* b = MakeVirtual("b", 6, 0.5f, 0.5f, 0);
+    Step(0.016f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6) << "equal priority: the latest enabled";
+    a->priority = 20;
+    Step(0.016f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 4);
+    a->gameObject().SetActive(false);
+    Step(0.016f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6);
+    b->lens.orthographicSize = 2.5f;  // a zoom writes the lens; the next step shows it
+    Step(0.016f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 2.5f);
+}
+
+TEST_F(FollowCamera, ALostTargetLeavesTheCameraWhereItIs) {
+    target->SetPosition({7, 1, 0});
+    MakeVirtual("vcam", 5, 0.5f, 0.5f, 0);
+    Step(0.016f);
+    world.Destroy(&target->gameObject());
+    world.FlushDestroyed();
+    Step(0.016f);
+    EXPECT_NEAR(camera->transform().position().x, 7, 1e-4f);
+    EXPECT_NEAR(camera->transform().position().y, 1, 1e-4f);
+}
+
+}  // namespace
