@@ -17,5 +17,11 @@ test: bootstrap
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
 
+# Release build; one table per run. Reports only, never fails on a number.
+bench: bootstrap
+	@cmake --preset release -DPIPIT_BENCH=ON >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target pipit_bench
+	@./build/release/pipit_bench $(ARGS)
+
 clean:
 	rm -rf build

@@ -1,0 +1,289 @@
+// Frame cost, draw load, allocations, scene load, start-up and memory of every scene.
+// Reports only: nothing here passes or fails.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "app/Options.h"
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/InputDevices.h"
+#include "platform/Log.h"
+#include "platform/ProjectSettings.h"
+#include "platform/SceneManager.h"
+#include "platform/render/RenderSystem.h"
+
+// Counts heap allocations while `g_counting` is on.
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double Step = Platform::Engine::FixedStep;
+constexpr int WarmUpFrames = 120;
+constexpr int CountedFrames = 600;
+
+std::string g_self;
+
+struct Row {
+    double nullFrameUs = NAN, softwareFrameUs = NAN, loadMs = NAN, startMs = NAN, peakRssMb = NAN;
+    double drawCalls = NAN, triangles = NAN, allocsPerFrame = NAN;
+};
+std::map<std::string, Row> g_rows;
+
+fs::path DataDir(const std::string& tag) {
+    fs::path dir = fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + "-" + tag);
+    fs::create_directories(dir);
+    return dir;
+}
+
+bool MakeOptions(const std::string& scene, const std::string& tag, bool headless, bool nullRenderer,
+                 Platform::EngineOptions& out) {
+    std::vector<std::string> args = {"--data-dir", DataDir(tag).string(), "--seed", "7", "--size", "1280x720"};
+    if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+    if (headless) args.push_back("--headless");
+    std::string error;
+    if (!App::ParseOptions(args, out, error)) {
+        std::cerr << error << "\n";
+        return false;
+    }
+    out.nullRenderer = nullRenderer;
+    return true;
+}
+
+// A finger held down and circling, so followers fly and everything that reacts to input runs.
+void FeedFinger(int frame) {
+    const double a = frame * 0.05;
+    Platform::PointerEvent e;
+    e.device = Platform::PointerEvent::Device::Mouse;
+    e.kind = frame == 0 ? Platform::PointerEvent::Kind::Down : Platform::PointerEvent::Kind::Move;
+    e.position = {static_cast<float>(640 + 300 * std::cos(a)), static_cast<float>(360 + 180 * std::sin(a))};
+    Platform::InputDevices::Feed(e);
+}
+
+struct RunningScene {
+    Platform::Engine engine;
+    int frame = 0;
+    bool ok = false;
+    RunningScene(const std::string& scene, bool headless, bool nullRenderer) {
+        Platform::EngineOptions options;
+        std::string error;
+        if (!MakeOptions(scene, scene + (nullRenderer ? "-null" : "-sw"), headless, nullRenderer, options)) return;
+        if (!engine.Init(options, error)) {
+            std::cerr << scene << ": " << error << "\n";
+            return;
+        }
+        ok = true;
+        for (int i = 0; i < WarmUpFrames; ++i) Next();
+    }
+    void Next() {
+        FeedFinger(frame++);
+        engine.Frame(Step);
+    }
+};
+
+void NullFrame(benchmark::State& state, std::string scene) {
+    RunningScene run(scene, false, true);
+    if (!run.ok) return state.SkipWithError("scene did not start");
+    for (auto _ : state) run.Next();
+    Row& row = g_rows[scene];
+    row.drawCalls = run.engine.render().drawCalls();
+    row.triangles = static_cast<double>(run.engine.render().triangles());
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < CountedFrames; ++i) run.Next();
+    g_counting = false;
+    row.allocsPerFrame = static_cast<double>(g_allocations.load()) / CountedFrames;
+}
+
+void SoftwareFrame(benchmark::State& state, std::string scene) {
+    RunningScene run(scene, true, false);
+    if (!run.ok) return state.SkipWithError("scene did not start");
+    for (auto _ : state) {
+        run.Next();
+        run.engine.render().DrawFrame();
+    }
+}
+
+void SceneLoad(benchmark::State& state, std::string scene) {
+    RunningScene run(scene, false, true);
+    if (!run.ok) return state.SkipWithError("scene did not start");
+    std::string error;
+    for (auto _ : state) {
+        if (!run.engine.scenes().LoadNow(scene, error)) return state.SkipWithError(error.c_str());
+        run.engine.Frame(Step);  // the unload of the previous copy is part of a load
+    }
+}
+
+// A fresh process: the game's own start-up from exec to the end of its first frame.
+int ChildFirstFrame(const std::string& scene, bool stayForRss) {
+    App::RegisterGameTypes();
+    Platform::Engine engine;
+    Platform::EngineOptions options;
+    std::string error;
+    if (!MakeOptions(scene, scene + "-child", true, false, options) || !engine.Init(options, error)) return 1;
+    engine.Frame(Step);
+    engine.render().DrawFrame();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    if (stayForRss)
+        for (int i = 0; i < WarmUpFrames + CountedFrames; ++i) {
+            FeedFinger(i);
+            engine.Frame(Step);
+            engine.render().DrawFrame();
+        }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::error_code ec;
+    fs::remove_all(options.dataDir, ec);
+    std::printf("%lld %ld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                usage.ru_maxrss);
+    std::fflush(stdout);
+    std::_Exit(0);  // the teardown is not part of start-up
+}
+
+bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, double& rssMb) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::string mode = stayForRss ? "--child-rss" : "--child-first-frame";
+    std::vector<char*> argv = {g_self.data(), mode.data(), const_cast<char*>(scene.c_str()), nullptr};
+    const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        return false;
+    }
+    char buffer[128] = {};
+    ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long t1 = 0;
+    long rssKb = 0;
+    if (n <= 0 || std::sscanf(buffer, "%lld %ld", &t1, &rssKb) != 2) return false;
+    startMs = static_cast<double>(t1 - std::chrono::duration_cast<std::chrono::nanoseconds>(t0).count()) / 1e6;
+    rssMb = static_cast<double>(rssKb) / 1024.0;
+    return true;
+}
+
+// Collects the runs quietly; the table is printed once at the end.
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            const std::string kind = name.substr(0, slash), scene = name.substr(slash + 1);
+            const double us = run.GetAdjustedRealTime();  // in the benchmark's unit: microseconds
+            Row& row = g_rows[scene];
+            if (kind == "NullFrame") row.nullFrameUs = us;
+            if (kind == "SoftwareFrame") row.softwareFrameUs = us;
+            if (kind == "SceneLoad") row.loadMs = us / 1000;
+        }
+    }
+};
+
+std::string Cell(double v, int decimals) {
+    if (std::isnan(v)) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+void PrintTable() {
+    std::printf("\n%-12s %12s %8s %10s %14s %12s %9s %10s %9s\n", "scene", "frame us", "draws", "triangles",
+                "sw 1280x720 us", "allocs/frame", "load ms", "start ms", "peak MB");
+    for (const auto& [scene, r] : g_rows)
+        std::printf("%-12s %12s %8s %10s %14s %12s %9s %10s %9s\n", scene.c_str(), Cell(r.nullFrameUs, 1).c_str(),
+                    Cell(r.drawCalls, 0).c_str(), Cell(r.triangles, 0).c_str(), Cell(r.softwareFrameUs, 0).c_str(),
+                    Cell(r.allocsPerFrame, 2).c_str(), Cell(r.loadMs, 2).c_str(), Cell(r.startMs, 1).c_str(),
+                    Cell(r.peakRssMb, 1).c_str());
+    std::printf("goals: frame us <= 167 (1%% of a 60 Hz frame), 0 allocs/frame, load <= 50 ms, start <= 150 ms\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_self = fs::canonical("/proc/self/exe").string();
+    if (argc == 3 && std::string(argv[1]) == "--child-first-frame") return ChildFirstFrame(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--child-rss") return ChildFirstFrame(argv[2], true);
+
+    App::RegisterGameTypes();
+    Platform::Log::SetEcho(false);
+    std::string error;
+    {
+        // The scene list comes from the project file, so every scene is measured.
+        Platform::EngineOptions options;
+        if (!MakeOptions("", "project", true, true, options)) return 1;
+        Platform::Content::SetRoot(options.contentDir);
+        if (!Platform::ProjectSettings::Load(error)) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+    }
+    const std::vector<std::string> scenes = Platform::ProjectSettings::Scenes();
+    for (const std::string& scene : scenes) {
+        benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    for (const std::string& scene : scenes) {
+        Row& row = g_rows[scene];
+        double best = NAN, rss = NAN;
+        for (int i = 0; i < 5; ++i) {
+            double ms = NAN, mb = NAN;
+            if (SpawnChild(scene, false, ms, mb) && (std::isnan(best) || ms < best)) best = ms;
+        }
+        SpawnChild(scene, true, row.startMs, rss);
+        row.startMs = best;
+        row.peakRssMb = rss;
+    }
+    PrintTable();
+    fs::remove_all(fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + "-project"));
+    for (const std::string& scene : scenes)
+        for (const char* tag : {"-null", "-sw", "-child"}) fs::remove_all(DataDir(scene + tag));
+    return 0;
+}
