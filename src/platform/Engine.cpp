@@ -20,6 +20,8 @@
 #include "platform/ScriptRunner.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
@@ -113,6 +115,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
         return false;
     }
     _sdlInitialised = true;
+    AudioDevice::Open(options.headless || options.nullRenderer);  // silent, with a log line, if none opens
     if (subsystems & SDL_INIT_VIDEO) {
         // With no display SDL falls back to drivers that draw nowhere; a window there is
         // only wanted when asked for by name (tests, CI).
@@ -183,6 +186,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();
     RunHooks(FrameStep::Late);
+    if (auto* audio = _world->FindService<AudioSystem>()) audio->Step();
     _world->FlushDestroyed();
     RunHooks(FrameStep::Destroy);
     _scenes->ProcessRequests();
@@ -355,6 +359,7 @@ void Engine::Shutdown() {
     _script.reset();
     _scenes.reset();
     _world.reset();
+    AudioDevice::Close();
     _render.reset();
     PlayerPrefs::Close();
     Log::Close();

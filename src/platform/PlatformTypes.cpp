@@ -2,6 +2,7 @@
 
 #include "platform/Fields.h"
 #include "platform/Transform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
     r.Register<Renderer>("Platform.Renderer");
     r.Register<ShapeRenderer>("Platform.ShapeRenderer");
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
+    RegisterAudioTypes();
 }
 
 }  // namespace Platform
