@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     r.Register<ShapeRenderer>("Platform.ShapeRenderer");
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
     RegisterAudioTypes();
+    RegisterParticleTypes();
 }
 
 }  // namespace Platform
