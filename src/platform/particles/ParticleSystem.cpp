@@ -32,7 +32,7 @@ Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * ti
 }  // namespace
 
 void ParticleSystem::EnsurePool() {
-    const auto wanted = static_cast<std::size_t>(std::max(maxParticles, 0));
+    const auto wanted = static_cast<std::size_t>(std::clamp(maxParticles, 0, MaxPool));
     if (_pool.size() < wanted) _pool.resize(wanted);
 }
 
@@ -64,16 +64,20 @@ void ParticleSystem::Play() {
     _time = 0;
     _toEmit = 0;
     const Vector2 origin = worldSpace ? Vector2{transform().position().x, transform().position().y} : Vector2{};
-    for (int i = 0; i < burstCount; ++i) Emit(origin);
+    const int burst = std::min(burstCount, FreeSlots());
+    for (int i = 0; i < burst; ++i) Emit(origin);
 }
 
 void ParticleSystem::Stop() { _emitting = false; }
 
 void ParticleSystem::Clear() { _count = 0; }
 
+int ParticleSystem::FreeSlots() const {
+    return std::max(0, std::min(maxParticles, static_cast<int>(_pool.size())) - _count);
+}
+
 void ParticleSystem::Emit(Vector2 origin) {
-    const int cap = std::min(maxParticles, static_cast<int>(_pool.size()));
-    if (_count >= cap) return;
+    if (FreeSlots() <= 0) return;
     Particle& p = _pool[static_cast<std::size_t>(_count++)];
     // Always the same draws in the same order, so a seed repeats the effect.
     const float r = emitterRadius * std::sqrt(Random::Value());
@@ -112,11 +116,13 @@ void ParticleSystem::Simulate(float dt) {
         _time = std::fmod(_time, duration);
     }
     _toEmit += std::max(emissionRate, 0.0f) * emitting;
+    if (_toEmit < 1) return;
+    const float whole = std::floor(_toEmit);
+    _toEmit -= whole;
+    // What does not fit in the pool is dropped, however high the rate.
+    const int n = static_cast<int>(std::min(whole, static_cast<float>(FreeSlots())));
     const Vector2 origin = worldSpace ? Vector2{transform().position().x, transform().position().y} : Vector2{};
-    while (_toEmit >= 1) {
-        _toEmit -= 1;
-        Emit(origin);
-    }
+    for (int i = 0; i < n; ++i) Emit(origin);
 }
 
 void ParticleSystem::DrawOne(DrawContext& ctx, const ScreenMap& map, const Particle& p, float size) {

@@ -39,6 +39,9 @@ struct Particle {
 // wakes (or grows at Play when maxParticles was raised); frames allocate nothing.
 class ParticleSystem final : public Renderer {
 public:
+    // A scene asking for millions gets this many; the pool is made in one piece.
+    static constexpr int MaxPool = 10000;
+
     bool playOnAwake = true;  // plays before its first frame and whenever enabled again
     bool loop = true;
     float duration = 5;  // seconds of emission; a loop emits for ever
@@ -112,6 +115,7 @@ protected:
 
 private:
     void EnsurePool();
+    int FreeSlots() const;
     void Emit(Vector2 origin);
     void DrawOne(DrawContext& ctx, const ScreenMap& map, const Particle& p, float size);
 

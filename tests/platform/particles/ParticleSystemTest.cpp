@@ -117,6 +117,15 @@ TEST_F(Particles, NoMoreThanMaxParticlesLive) {
     EXPECT_EQ(p->particleCount(), 28);
     Seconds(0.1f);
     EXPECT_EQ(p->particleCount(), 30);
+
+    // Absurd numbers from a scene neither exhaust memory nor stall a frame.
+    ParticleSystem* huge = NewSystem();
+    huge->maxParticles = 2000000000;
+    huge->burstCount = 2000000000;
+    huge->emissionRate = 1e12f;
+    huge->Play();
+    Seconds(0.1f);
+    EXPECT_EQ(huge->particleCount(), ParticleSystem::MaxPool);
 }
 
 TEST_F(Particles, GravityBendsTheFlight) {
