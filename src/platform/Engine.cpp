@@ -20,6 +20,8 @@
 #include "platform/ScriptRunner.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -114,6 +116,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
         return false;
     }
     _sdlInitialised = true;
+    AudioDevice::Open(options.headless || options.nullRenderer);  // silent, with a log line, if none opens
     if (subsystems & SDL_INIT_VIDEO) {
         // With no display SDL falls back to drivers that draw nowhere; a window there is
         // only wanted when asked for by name (tests, CI).
@@ -185,6 +188,7 @@ void Engine::Frame(double realDelta) {
     _world->RunLateUpdates();
     if (auto* cameras = _world->FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
     RunHooks(FrameStep::Late);
+    if (auto* audio = _world->FindService<AudioSystem>()) audio->Step();
     _world->FlushDestroyed();
     RunHooks(FrameStep::Destroy);
     _scenes->ProcessRequests();
@@ -357,6 +361,7 @@ void Engine::Shutdown() {
     _script.reset();
     _scenes.reset();
     _world.reset();
+    AudioDevice::Close();
     _render.reset();
     PlayerPrefs::Close();
     Log::Close();

@@ -3,6 +3,8 @@
 #include "platform/Fields.h"
 #include "platform/Transform.h"
 #include "platform/followcamera/VirtualCamera.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -21,6 +23,8 @@ void RegisterPlatformTypes() {
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
     r.Register<VirtualCamera>("Platform.VirtualCamera");
     r.Register<FramingBody>("Platform.FramingBody");
+    RegisterAudioTypes();
+    RegisterParticleTypes();
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "app/demo/DemoComponents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Fields.h"
@@ -56,12 +57,28 @@ void Drift::Update() {
     transform().SetLocalPosition(p);
 }
 
+void PeriodicSound::OnEnable() { StartCoroutine(Repeat()); }
+
+Routine PeriodicSound::Repeat() {
+    co_await WaitForSeconds{_firstDelay};
+    for (;;) {
+        AudioSource* source = _audioSource.get();
+        if (source && !_clips.empty()) {
+            source->clip = _clips[_next++ % _clips.size()];
+            source->Play();
+        }
+        // A zero interval would never wait.
+        co_await WaitForSeconds{std::max(_interval, 0.1f)};
+    }
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
+    r.Register<PeriodicSound>("Demo.PeriodicSound");
 }
 
 }  // namespace Demo

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/Routine.h"
+#include "platform/audio/AudioSource.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -70,6 +74,29 @@ private:
     float _maxSpeed = 0.6f;
     float _wrapX = 11;
     float _speed = 0;
+};
+
+// Plays its clips on a source one after another, one every `_interval` seconds.
+class PeriodicSound final : public Platform::Component {
+public:
+    static void Describe(auto& t) {
+        t.Field("_audioSource", &PeriodicSound::_audioSource);
+        t.Field("_clips", &PeriodicSound::_clips);
+        t.Field("_firstDelay", &PeriodicSound::_firstDelay);
+        t.Field("_interval", &PeriodicSound::_interval);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Platform::Routine Repeat();
+
+    Platform::Ref<Platform::AudioSource> _audioSource;
+    std::vector<const Platform::AudioClip*> _clips;
+    float _firstDelay = 1;
+    float _interval = 4;
+    std::size_t _next = 0;
 };
 
 void RegisterDemoTypes();

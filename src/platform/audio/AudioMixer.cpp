@@ -1,0 +1,43 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+constexpr std::string_view MasterVolume = "MasterVolume";
+}
+
+float DecibelsToGain(float decibels) {
+    if (!(decibels > AudioMixer::SilentDecibels)) return 0;  // NaN is silent too
+    return std::pow(10.0f, std::min(decibels, AudioMixer::MaxDecibels) / 20.0f);
+}
+
+int ChannelVolume(float volume, float gain) {
+    float v = std::clamp(volume, 0.0f, 1.0f) * gain * MIX_MAX_VOLUME;
+    if (!(v > 0)) return 0;
+    return std::min(static_cast<int>(std::lround(v)), MIX_MAX_VOLUME);
+}
+
+bool AudioMixer::SetFloat(std::string_view name, float value) {
+    if (name != MasterVolume || !std::isfinite(value)) return false;
+    _masterVolume = value;
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& value) const {
+    if (name != MasterVolume) return false;
+    value = _masterVolume;
+    return true;
+}
+
+float AudioMixerGroup::Gain() const {
+    float gain = DecibelsToGain(_volume);
+    if (AudioMixer* m = _audioMixer.get()) gain *= m->masterGain();
+    return gain;
+}
+
+}  // namespace Platform

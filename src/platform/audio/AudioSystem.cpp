@@ -1,0 +1,115 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+
+namespace Platform {
+
+namespace {
+// Frames of 1/60 s add up to a hair under a clip's length.
+constexpr double ClockEpsilon = 1e-6;
+}  // namespace
+
+AudioSystem::AudioSystem(World&) {
+    _voices.reserve(AudioDevice::MixChannels * 2);
+    _engine = Engine::Current();
+    if (_engine) {
+        _engine->ApplicationPaused.Subscribe(this, &AudioSystem::OnPaused);
+        _paused = _engine->paused();
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    for (Voice& v : _voices) Silence(v);
+    // The engine tears its world down before it goes; a world of a test may outlive it.
+    if (_engine && Engine::Current() == _engine) _engine->ApplicationPaused.Unsubscribe(this, &AudioSystem::OnPaused);
+}
+
+void AudioSystem::OnPaused(void* self, bool paused) { static_cast<AudioSystem*>(self)->SetPaused(paused); }
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    for (const Voice& v : _voices)
+        if (AudioDevice::OwnsChannel(v.channel, v.owner)) paused ? Mix_Pause(v.channel) : Mix_Resume(v.channel);
+}
+
+void AudioSystem::Silence(Voice& v) {
+    AudioDevice::ReleaseChannel(v.channel, v.owner);
+    v.channel = -1;
+}
+
+void AudioSystem::Play(AudioSource& source, const AudioClip& clip, bool loop, bool oneShot, float volumeScale) {
+    if (!oneShot) Stop(source, false);
+    Voice v;
+    v.owner = source.Id();
+    v.source = &source;
+    v.end = _clock + clip.length();
+    v.scale = volumeScale;
+    v.loop = loop;
+    v.oneShot = oneShot;
+    if (Mix_Chunk* chunk = clip.chunk()) {
+        v.channel = AudioDevice::AcquireChannel(v.owner);
+        if (v.channel >= 0) {
+            v.volume = ChannelVolume(source.volume * volumeScale, source.Gain());
+            Mix_Volume(v.channel, v.volume);
+            if (Mix_PlayChannel(v.channel, chunk, loop ? -1 : 0) < 0) {
+                Silence(v);
+            } else if (_paused) {
+                Mix_Pause(v.channel);
+            }
+        }
+    }
+    _voices.push_back(v);
+}
+
+void AudioSystem::Stop(const AudioSource& source, bool oneShotsToo) {
+    const ObjectId id = source.Id();
+    std::erase_if(_voices, [&](Voice& v) {
+        if (v.owner != id || (v.oneShot && !oneShotsToo)) return false;
+        Silence(v);
+        return true;
+    });
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& source) const {
+    for (const Voice& v : _voices)
+        if (v.owner == source.Id() && !v.oneShot) return true;
+    return false;
+}
+
+int AudioSystem::ChannelOf(const AudioSource& source) const {
+    for (const Voice& v : _voices)
+        if (v.owner == source.Id() && !v.oneShot) return v.channel;
+    return -1;
+}
+
+void AudioSystem::Step() {
+    if (_paused) return;
+    _clock += Time::unscaledDeltaTime();
+    std::erase_if(_voices, [this](Voice& v) {
+        AudioSource* s = ObjectTable::IsAlive(v.owner) ? v.source : nullptr;
+        if (!s || (!v.loop && _clock >= v.end - ClockEpsilon)) {
+            Silence(v);
+            return true;
+        }
+        if (v.channel >= 0) {
+            int volume = ChannelVolume(s->volume * v.scale, s->Gain());
+            if (volume != v.volume) {
+                v.volume = volume;
+                Mix_Volume(v.channel, volume);
+            }
+        }
+        return false;
+    });
+}
+
+}  // namespace Platform

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/AssetDatabase.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/TestComponents.h"
+#include "platform/World.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+
+using namespace Platform;
+
+namespace {
+
+// A WAV file of a soft tone: `bits` 8 (unsigned) or 16 (signed), any rate and channels.
+std::string Wav(double seconds, int rate = 22050, int channels = 1, int bits = 16) {
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    const int bytesPerSample = bits / 8;
+    const auto dataSize = static_cast<std::uint32_t>(frames * channels * bytesPerSample);
+    std::string out;
+    auto u32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&out](std::uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xFF));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    out += "RIFF";
+    u32(36 + dataSize);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(static_cast<std::uint16_t>(channels));
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate * channels * bytesPerSample));
+    u16(static_cast<std::uint16_t>(channels * bytesPerSample));
+    u16(static_cast<std::uint16_t>(bits));
+    out += "data";
+    u32(dataSize);
+    for (int f = 0; f < frames; ++f) {
+        double s = 0.3 * std::sin(2 * 3.14159265 * 440.0 * f / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 8)
+                out.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + std::lround(s * 127))));
+            else
+                u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767))));
+        }
+    }
+    return out;
+}
+
+const AudioClip* LoadClip(const char* path) {
+    std::string error;
+    const AudioClip* clip = AudioClips::Load(path, error);
+    EXPECT_TRUE(clip) << error;
+    return clip;
+}
+
+// A headless engine on a content folder of its own, audio on SDL's dummy driver.
+class Audio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestTypes::Register();
+        AssetDatabase::Clear();
+        content.Write("sounds/short.wav", Wav(0.1));
+        content.Write("sounds/long.wav", Wav(0.5));
+        content.Write("assets/Mixer.json", R"({"type": "Platform.AudioMixer", "fields": {"_masterVolume": 0}})");
+        content.Write("assets/Master.json",
+                      R"({"type": "Platform.AudioMixerGroup", "fields": {"_audioMixer": "Mixer", "_volume": 0}})");
+        content.Write("scenes/Main.json", R"({"objects": [
+            {"id": "speaker", "name": "Speaker", "components": [{"type": "AudioSource", "fields": {
+                "clip": "sounds/long.wav", "loop": true, "volume": 0.5, "mixerGroup": "Master"}}]}]})");
+        content.Write("scenes/Other.json", R"({"objects": []})");
+        content.Write("settings.json", "{}");
+        EngineOptions o;
+        o.headless = true;
+        o.nullRenderer = true;
+        o.dataDir = content.path() / "data";
+        o.contentDir = content.path();
+        o.settingsFile = content.path() / "settings.json";
+        o.seed = 1;
+        std::string error;
+        ASSERT_TRUE(engine.Init(o, error)) << error;
+        ASSERT_TRUE(AudioDevice::isOpen());
+    }
+    void TearDown() override { AssetDatabase::Clear(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(Engine::FixedStep);
+    }
+
+    AudioSource* NewSource(const char* clipPath, bool loop = false) {
+        GameObject* go = engine.world().CreateGameObject("source");
+        auto* s = go->AddComponent<AudioSource>();
+        s->clip = LoadClip(clipPath);
+        s->loop = loop;
+        return s;
+    }
+
+    AudioSource* speaker() { return engine.world().Find("Speaker")->GetComponent<AudioSource>(); }
+    AudioSystem& audio() { return engine.world().Service<AudioSystem>(); }
+    AudioMixer& mixer() {
+        std::string error;
+        auto* m = dynamic_cast<AudioMixer*>(AssetDatabase::Load("Mixer", error));
+        EXPECT_TRUE(m) << error;
+        return *m;
+    }
+
+    TestSupport::TempContent content;
+    Engine engine;
+};
+
+TEST(AudioGain, DecibelsBecomeAGainThatNeverWrapsAChannel) {
+    struct Case {
+        float decibels, gain;
+        float volume;
+        int channel;  // mixer volume 0..128 of a source at `volume`
+    };
+    const Case cases[] = {
+        {-80, 0, 1, 0},         // the sound switch's off
+        {-200, 0, 1, 0},        // below the floor: still silent, no denormal noise
+        {-20, 0.1f, 1, 13},
+        {-6, 0.501f, 1, 64},
+        {0, 1, 1, 128},         // the clip's own level
+        {0, 1, 0.5f, 64},
+        {6, 1.995f, 1, 128},    // full volume cannot rise further: held, not wrapped
+        {6, 1.995f, 0.25f, 64}, // a quiet source is raised
+        {20, 10, 1, 128},       // the sound switch's on
+        {20, 10, 0.05f, 64},
+        {35, 10, 0.05f, 64},    // above +20 counts as +20
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decibels);
+        float gain = DecibelsToGain(c.decibels);
+        EXPECT_NEAR(gain, c.gain, 1e-3f);
+        EXPECT_EQ(ChannelVolume(c.volume, gain), c.channel);
+    }
+    EXPECT_EQ(DecibelsToGain(std::nanf("")), 0);
+    EXPECT_EQ(ChannelVolume(2, 1), 128);  // volume is 0..1
+    EXPECT_EQ(ChannelVolume(-1, 1), 0);
+}
+
+TEST(AudioMixerParameters, OnlyMasterVolumeIsExposed) {
+    AudioMixer mixer;
+    float value = 99;
+    ASSERT_TRUE(mixer.GetFloat("MasterVolume", value));
+    EXPECT_EQ(value, 0);  // the mixer's own level until someone sets it
+    EXPECT_TRUE(mixer.SetFloat("MasterVolume", -80));
+    EXPECT_TRUE(mixer.GetFloat("MasterVolume", value));
+    EXPECT_EQ(value, -80);
+    EXPECT_EQ(mixer.masterGain(), 0);
+    EXPECT_FALSE(mixer.SetFloat("Volume", 3));
+    EXPECT_FALSE(mixer.GetFloat("masterVolume", value));
+    EXPECT_FALSE(mixer.SetFloat("MasterVolume", std::nanf("")));
+    EXPECT_EQ(value, -80);
+}
+
+TEST_F(Audio, ClipsAreDecodedToTheDeviceFormatWhateverTheFileHolds) {
+    struct Case {
+        const char* path;
+        int rate, channels, bits;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"sounds/mono22.wav", 22050, 1, 16, 0.25},
+        {"sounds/stereo44.wav", 44100, 2, 16, 0.5},
+        {"sounds/byte11.wav", 11025, 1, 8, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        content.Write(c.path, Wav(c.seconds, c.rate, c.channels, c.bits));
+        const AudioClip* clip = LoadClip(c.path);
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->length(), c.seconds, 2e-3);
+        ASSERT_TRUE(clip->chunk());
+        EXPECT_NEAR(static_cast<double>(clip->chunk()->alen), c.seconds * AudioDevice::Frequency * 4, 4 * 90.0);
+        EXPECT_EQ(LoadClip(c.path), clip);  // once per file
+    }
+}
+
+TEST_F(Audio, AClipIsNamedByItsFileWithoutTheExtension) {
+    content.Write("sounds/birds/Tweet.Long.wav", Wav(0.05));
+    EXPECT_EQ(LoadClip("sounds/birds/Tweet.Long.wav")->name(), "Tweet.Long");
+    EXPECT_EQ(LoadClip("sounds/short.wav")->name(), "short");
+}
+
+TEST_F(Audio, ABadClipIsRefusedWithTheFileNamed) {
+    content.Write("sounds/notes.wav", "these are words, not a sound");
+    content.Write("sounds/cut.wav", Wav(0.1).substr(0, 30));
+    content.Write("sounds/empty.ogg", "OggS-and-nothing-else");
+    struct Case {
+        const char* path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"sounds/missing.wav", "sounds/missing.wav"},
+        {"sounds/notes.wav", "not a WAV or OGG sound"},
+        {"sounds/cut.wav", "not a readable WAV sound"},
+        {"sounds/empty.ogg", "not a readable sound"},
+        {"../sounds/short.wav", "inside the content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_FALSE(AudioClips::Load(c.path, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // In a scene the message names the scene file, the field and the clip's file.
+    content.Write("scenes/Other.json", R"({"objects": [{"id": "s", "name": "S", "components": [
+        {"type": "AudioSource", "fields": {"clip": "sounds/notes.wav"}}]}]})");
+    std::string error;
+    EXPECT_FALSE(engine.scenes().LoadNow("Other", error));
+    for (const char* part : {"Other.json", "clip", "sounds/notes.wav", "not a WAV or OGG sound"})
+        EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
+}
+
+TEST_F(Audio, AClipPlaysForItsLengthThenEndsByItself) {
+    speaker()->Stop();
+    AudioSource* s = NewSource("sounds/short.wav");
+    EXPECT_FALSE(s->isPlaying());
+    s->Play();
+    ASSERT_TRUE(s->isPlaying());
+    const int channel = audio().ChannelOf(*s);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    Frames(5);  // 0.083 s of 0.1
+    EXPECT_TRUE(s->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(audio().voiceCount(), 0);
+}
+
+TEST_F(Audio, StopAndPlayAgain) {
+    AudioSource* s = NewSource("sounds/short.wav");
+    s->Play();
+    Frames(3);
+    const int channel = audio().ChannelOf(*s);
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+    s->Play();
+    Frames(3);
+    s->Play();  // from the beginning again: a full length from here
+    Frames(5);
+    EXPECT_TRUE(s->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, ALoopKeepsPlayingUntilStopped) {
+    AudioSource* s = NewSource("sounds/short.wav", true);
+    s->Play();
+    const int channel = audio().ChannelOf(*s);
+    Frames(60);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_TRUE(Mix_Playing(channel));
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+}
+
+TEST_F(Audio, OneShotsPlayBesideTheClipAndDoNotCountAsPlaying) {
+    speaker()->Stop();
+    AudioSource* s = NewSource("sounds/long.wav");
+    s->PlayOneShot(LoadClip("sounds/short.wav"));
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(audio().voiceCount(), 1);
+    s->Play();
+    s->PlayOneShot(LoadClip("sounds/short.wav"));
+    EXPECT_EQ(audio().voiceCount(), 3);
+    s->Stop();  // the one-shots play out
+    EXPECT_EQ(audio().voiceCount(), 2);
+    Frames(6);
+    EXPECT_EQ(audio().voiceCount(), 0);
+}
+
+TEST_F(Audio, PlayOnAwakeStartsWithTheSceneAndLeavingTheHierarchyStops) {
+    AudioSource* s = speaker();
+    ASSERT_TRUE(s->isPlaying());
+    const int channel = audio().ChannelOf(*s);
+    ASSERT_GE(channel, 0);
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(Mix_Playing(channel));
+    s->Play();  // not while inactive
+    EXPECT_FALSE(s->isPlaying());
+    s->gameObject().SetActive(true);  // enabled again: plays again
+    EXPECT_TRUE(s->isPlaying());
+    s->SetEnabled(false);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, ADestroyedSourceStopsItsChannel) {
+    speaker()->Stop();
+    AudioSource* s = NewSource("sounds/long.wav", true);
+    s->Play();
+    s->PlayOneShot(LoadClip("sounds/long.wav"));
+    const int channel = audio().ChannelOf(*s);
+    ASSERT_GE(channel, 0);
+    engine.world().Destroy(&s->gameObject());
+    Frames(1);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(audio().voiceCount(), 0);
+    // The channel is free for the next source.
+    AudioSource* next = NewSource("sounds/long.wav", true);
+    next->Play();
+    EXPECT_GE(audio().ChannelOf(*next), 0);
+}
+
+TEST_F(Audio, ASceneChangeStopsTheOldScenesSounds) {
+    const int channel = audio().ChannelOf(*speaker());
+    ASSERT_GE(channel, 0);
+    SceneManager::LoadScene("Other");
+    Frames(1);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(audio().voiceCount(), 0);
+}
+
+TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
+    // The scene's speaker plays at volume 0.5 through the master group.
+    AudioSource* playing = speaker();
+    const int channel = audio().ChannelOf(*playing);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    struct Case {
+        float decibels;
+        int channel;
+    };
+    const Case cases[] = {{-80, 0}, {0, 64}, {-6, 32}, {6, 128}, {20, 128}, {-100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decibels);
+        ASSERT_TRUE(mixer().SetFloat("MasterVolume", c.decibels));
+        Frames(1);
+        EXPECT_EQ(Mix_Volume(channel, -1), c.channel);
+        AudioSource* fresh = NewSource("sounds/long.wav", true);
+        fresh->volume = 0.5f;
+        fresh->mixerGroup = playing->mixerGroup;
+        fresh->Play();
+        EXPECT_EQ(Mix_Volume(audio().ChannelOf(*fresh), -1), c.channel);
+        engine.world().Destroy(&fresh->gameObject());
+    }
+    // A source under no group keeps its own level.
+    AudioSource* free = NewSource("sounds/long.wav", true);
+    free->volume = 0.5f;
+    free->Play();
+    ASSERT_TRUE(mixer().SetFloat("MasterVolume", -80));
+    Frames(1);
+    EXPECT_EQ(Mix_Volume(audio().ChannelOf(*free), -1), 64);
+    // And a source's own volume is followed while it plays.
+    playing->volume = 0.25f;
+    ASSERT_TRUE(mixer().SetFloat("MasterVolume", 0));
+    Frames(1);
+    EXPECT_EQ(Mix_Volume(channel, -1), 32);
+}
+
+TEST_F(Audio, TheBackgroundPausesSoundAndItsClock) {
+    AudioSource* s = NewSource("sounds/short.wav");
+    s->Play();
+    const int channel = audio().ChannelOf(*s);
+    Frames(3);
+    engine.SetPaused(true);
+    EXPECT_TRUE(Mix_Paused(channel));
+    Frames(30);  // (the loop runs no frames while paused; a frame that does still counts no time)
+    EXPECT_TRUE(s->isPlaying());
+    engine.SetPaused(false);
+    EXPECT_FALSE(Mix_Paused(channel));
+    Frames(2);
+    EXPECT_TRUE(s->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, WithoutADeviceSourcesStillKeepTheirPlayingState) {
+    AudioDevice::Close();
+    AudioSource* s = NewSource("sounds/short.wav");
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(audio().ChannelOf(*s), -1);
+    Frames(5);
+    EXPECT_TRUE(s->isPlaying());
+    Frames(1);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(AudioDevice::Open(true));  // a later engine opens it again
+}
+
+}  // namespace
