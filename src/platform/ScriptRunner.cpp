@@ -72,7 +72,12 @@ std::unordered_map<std::string, ScriptRunner::Command>& ScriptRunner::Commands()
     return commands;
 }
 
-void ScriptRunner::AddCommand(std::string name, Command command) { Commands()[std::move(name)] = std::move(command); }
+// Built-ins first, so a command added before the first runner exists neither hides them nor is
+// lost to them.
+void ScriptRunner::AddCommand(std::string name, Command command) {
+    RegisterBuiltins();
+    Commands()[std::move(name)] = std::move(command);
+}
 
 bool ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
@@ -178,8 +183,10 @@ bool ScriptRunner::ScreenPointOf(const GameObject& object, Vector2& out) const {
 }
 
 void ScriptRunner::RegisterBuiltins() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     auto& c = Commands();
-    if (!c.empty()) return;
     using PK = PointerEvent::Kind;
     using PD = PointerEvent::Device;
 

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/ScriptRunner.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -95,6 +96,24 @@ TEST_F(EngineTest, StepsRunInTheDocumentedOrder) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
     for (int i = 0; i < static_cast<int>(FrameStep::Count); ++i)
         engine.RemoveHook(static_cast<FrameStep>(i), hooks[static_cast<std::size_t>(i)].get());
+}
+
+TEST_F(EngineTest, ACommandAddedBeforeAnyScriptKeepsTheBuiltIns) {
+    static int counted = 0;
+    ScriptRunner::AddCommand("count", {0, 0, [](ScriptRunner&, const ScriptRunner::Line&, std::string&) {
+                                           ++counted;
+                                           return true;
+                                       }});
+    ScriptRunner runner(engine);
+    std::string error;
+    ASSERT_TRUE(runner.LoadText("wait 0.05\ncount\nquit\n", error)) << error;
+    ScriptRunner::Status status = ScriptRunner::Status::Running;
+    for (int frame = 0; frame < 60 && status == ScriptRunner::Status::Running; ++frame) {
+        status = runner.Advance();
+        engine.Frame(Engine::FixedStep);
+    }
+    EXPECT_EQ(status, ScriptRunner::Status::Finished) << runner.error();
+    EXPECT_EQ(counted, 1);
 }
 
 TEST_F(EngineTest, AStallNeverTeleports) {
