@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRunner.h"
+#include "platform/inputactions/InputActions.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
@@ -171,6 +172,7 @@ void Engine::Frame(double realDelta) {
     Time::BeginFrame(realDelta);
     _world->BeginFrame();
     InputDevices::BeginFrame();
+    InputSystem::Step();
     RunHooks(FrameStep::Input);
     RunHooks(FrameStep::UIEvents);
     _world->RunStarts();
