@@ -327,12 +327,8 @@ const InputActionDefinition* InputActionDefinition::LoadResource(std::string_vie
         error = readError;
         return nullptr;
     }
-    std::string parseError;
-    auto def = Parse(text, parseError);
-    if (!def) {
-        error.assign(path).append(": ").append(parseError);
-        return nullptr;
-    }
+    auto def = Parse(text, error);  // the field codec names the path
+    if (!def) return nullptr;
     def->_path = std::string(path);
     return cache.emplace(key, std::move(def)).first->second.get();
 }

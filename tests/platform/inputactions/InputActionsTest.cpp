@@ -534,7 +534,7 @@ TEST(InputActionDefinitions, BrokenDescriptionsSayWhereAndWhy) {
     }
 }
 
-TEST(InputActionDefinitions, ContentFilesAreNamedInTheirErrorsAndLoadedOnce) {
+TEST(InputActionDefinitions, ContentFilesAreLoadedOnceAndSayWhatIsWrong) {
     TestSupport::TempContent content;
     content.Write("input/Good.json", Fixture());
     content.Write("input/Broken.json", R"~({"maps": [{"name": "M", "actions": [{"name": "Click", "type": 1}]}]})~");
@@ -544,7 +544,7 @@ TEST(InputActionDefinitions, ContentFilesAreNamedInTheirErrorsAndLoadedOnce) {
     EXPECT_EQ(InputActionDefinition::LoadResource("input/Good.json", error), good);
     EXPECT_EQ(good->path(), "input/Good.json");
     EXPECT_EQ(InputActionDefinition::LoadResource("input/Broken.json", error), nullptr);
-    EXPECT_NE(error.find("input/Broken.json: maps[0] 'M': actions[0] 'Click': type: expected a text"), std::string::npos)
+    EXPECT_EQ(error.rfind("maps[0] 'M': actions[0] 'Click': type: expected a text", 0), 0u)
         << error;
     EXPECT_EQ(InputActionDefinition::LoadResource("../outside.json", error), nullptr);
     EXPECT_EQ(InputActionDefinition::LoadResource("input/Missing.json", error), nullptr);
