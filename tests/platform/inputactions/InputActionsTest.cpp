@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,6 +13,12 @@
 #include "platform/InputDevices.h"
 #include "platform/Log.h"
 #include "platform/inputactions/InputActions.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
 
 using namespace Platform;
 
@@ -138,6 +146,55 @@ protected:
     InputAction* click = nullptr;
     InputAction* position = nullptr;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(InputActions, SteadyFramesDoNotAllocate) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    auto second = Build(Fixture());
+    second->Enable();
+    int heard = 0;
+    auto count = [](void* n, const Ctx&) { ++*static_cast<int*>(n); };
+    for (InputAction* a : {click, position, second->FindAction("UI/Point"), second->FindAction("UI/Click")}) {
+        a->started.Subscribe(&heard, count);
+        a->performed.Subscribe(&heard, count);
+        a->canceled.Subscribe(&heard, count);
+    }
+    InputActionMap& map = *asset->FindActionMap("GameplayInput");
+    auto play = [&](int i) {
+        const float x = static_cast<float>(i);
+        Feed(PK::Down, PD::Mouse, 0, {x, 1});
+        Feed(PK::Move, PD::Mouse, 0, {x + 1, 2});
+        Feed(PK::Down, PD::Touch, 0, {x, 3});
+        Feed(PK::Down, PD::Touch, 1, {x, 4});
+        Frame();
+        map.Disable();
+        map.Enable();
+        Feed(PK::Up, PD::Mouse, 0, {x, 1});
+        Feed(PK::Up, PD::Touch, 0, {x, 3});
+        Feed(PK::Up, PD::Touch, 1, {x, 4});
+        Frame();
+    };
+    play(0);
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 1; i < 4; ++i) play(i);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(heard, 0);
+#endif
+}
 
 struct SequenceCase {
     const char* what;
