@@ -39,6 +39,7 @@ struct Registry {
     std::vector<std::unique_ptr<InputActionSetState>> retired;
     int depth = 0;
     bool dirty = false;
+    bool stepping = false;
 };
 Registry& TheRegistry() {
     static Registry r;
@@ -569,13 +570,16 @@ void InputSystem::Retire(std::unique_ptr<InputActionSetState> set) {
 }
 
 void InputSystem::Step() {
-    NotifyScope scope;
     Registry& r = TheRegistry();
+    if (r.stepping) return;  // a listener stepping again would hear the frame twice
+    r.stepping = true;
+    NotifyScope scope;
     // Sets made by a listener meanwhile start with the next frame.
     const std::size_t count = r.sets.size();
     for (const PointerEvent& e : InputDevices::FrameEvents())
         for (std::size_t i = 0; i < count; ++i)
             if (InputActionSetState* s = r.sets[i]) s->HandleEvent(e);
+    r.stepping = false;
 }
 
 std::size_t InputSystem::liveSets() {

@@ -153,6 +153,8 @@ public:
     // a value takes the device's current state without a notification.
     void Enable();
     // Ends every action in progress: canceled fires for each, synchronously, from here.
+    // Careful when calling it from a notification: listeners of that notification that
+    // come later hear the canceled before the notification that caused it.
     void Disable();
     InputAction* FindAction(std::string_view name) const;
     std::span<const std::unique_ptr<InputAction>> actions() const { return _actions; }
@@ -219,7 +221,7 @@ private:
 // input step of every frame, right after InputDevices::BeginFrame.
 class InputSystem {
 public:
-    static void Step();
+    static void Step();  // the engine's; does nothing when called from a listener
     static std::size_t liveSets();
 
 private:
