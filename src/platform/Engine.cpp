@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRunner.h"
+#include "platform/inputactions/InputActions.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/audio/AudioDevice.h"
@@ -175,6 +176,7 @@ void Engine::Frame(double realDelta) {
     Time::BeginFrame(realDelta);
     _world->BeginFrame();
     InputDevices::BeginFrame();
+    InputSystem::Step();
     RunHooks(FrameStep::Input);
     RunHooks(FrameStep::UIEvents);
     _world->RunStarts();

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "platform/Fields.h"
-#include "platform/InputDevices.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -33,13 +34,51 @@ Routine Pulse::Breathe() {
 
 void Spin::Update() { transform().Rotate({0, 0, _degreesPerSecond * Time::deltaTime()}); }
 
+void PointerFollower::Awake() {
+    if (!_input) {
+        Log::Write("Demo.PointerFollower on '" + gameObject().name() + "': no input actions set, it stays put");
+        return;
+    }
+    _actions = std::make_unique<InputActionAsset>(*_input);
+    _map = _actions->FindActionMap("Pointer");
+    _press = _actions->FindAction("Pointer/Press");
+    _position = _actions->FindAction("Pointer/Position");
+    if (!_map || !_press || !_position) {
+        Log::Write("Demo.PointerFollower: " + _input->path() + " lacks Pointer/Press or Pointer/Position");
+        _actions.reset();
+        _map = nullptr;
+        _press = _position = nullptr;
+    }
+}
+
+void PointerFollower::OnEnable() {
+    if (!_map) return;
+    _press->started.Subscribe<&PointerFollower::OnPressStarted>(this);
+    _press->canceled.Subscribe<&PointerFollower::OnPressEnded>(this);
+    _map->Enable();
+}
+
+void PointerFollower::OnDisable() {
+    if (!_map) return;
+    _map->Disable();  // ends a hold in progress
+    _press->started.Unsubscribe<&PointerFollower::OnPressStarted>(this);
+    _press->canceled.Unsubscribe<&PointerFollower::OnPressEnded>(this);
+}
+
+void PointerFollower::OnDestroy() {
+    _actions.reset();
+    _map = nullptr;
+    _press = _position = nullptr;
+}
+
+void PointerFollower::OnPressStarted(const InputAction::CallbackContext&) { _held = true; }
+void PointerFollower::OnPressEnded(const InputAction::CallbackContext&) { _held = false; }
+
 void PointerFollower::Update() {
-    const PointerDevice& mouse = InputDevices::mouse();
-    const PointerDevice& finger = InputDevices::touch(0);
-    const PointerDevice* held = mouse.button.isPressed ? &mouse : finger.button.isPressed ? &finger : nullptr;
     Camera* cam = Camera::main();
-    if (!held || !cam) return;
-    Vector3 target = cam->ScreenToWorldPoint({held->position.x, held->position.y, 0});
+    if (!_held || !_position || !cam) return;
+    Vector2 at = _position->ReadValue<Vector2>();
+    Vector3 target = cam->ScreenToWorldPoint({at.x, at.y, 0});
     Vector3 here = transform().position();
     target.z = here.z;
     if (Vector3::Distance(here, target) < 0.01f) return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <vector>
+#include <memory>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/inputactions/InputActions.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -44,16 +46,34 @@ private:
     float _degreesPerSecond = 30;
 };
 
-// Flies toward the held pointer (mouse or first finger) and faces the way it goes.
+// Flies toward the held pointer (mouse or first finger) and faces the way it goes. It
+// hears the pointer through an action set of its own: "Pointer/Press" starts and ends
+// the hold, "Pointer/Position" says where to fly.
 class PointerFollower final : public Platform::Component {
 public:
-    static void Describe(auto& t) { t.Field("_speed", &PointerFollower::_speed); }
+    static void Describe(auto& t) {
+        t.Field("_speed", &PointerFollower::_speed);
+        t.Field("_input", &PointerFollower::_input);
+    }
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
+    void OnPressStarted(const Platform::InputAction::CallbackContext& c);
+    void OnPressEnded(const Platform::InputAction::CallbackContext& c);
+
     float _speed = 4;
+    const Platform::InputActionDefinition* _input = nullptr;
+    std::unique_ptr<Platform::InputActionAsset> _actions;
+    Platform::InputActionMap* _map = nullptr;
+    Platform::InputAction* _press = nullptr;
+    Platform::InputAction* _position = nullptr;
+    bool _held = false;
 };
 
 // Drifts sideways at a speed drawn from the game's one random generator, wrapping around.
