@@ -22,6 +22,8 @@
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace Platform {
 
@@ -172,6 +174,8 @@ void Engine::Frame(double realDelta) {
     _world->BeginFrame();
     InputDevices::BeginFrame();
     RunHooks(FrameStep::Input);
+    // After the input actions, so gameplay has seen this frame's presses before any button.
+    if (auto* ui = _world->FindService<UIEventSystem>()) ui->Step();
     RunHooks(FrameStep::UIEvents);
     _world->RunStarts();
     RunHooks(FrameStep::FirstFrame);
@@ -356,6 +360,7 @@ void Engine::Shutdown() {
     _scenes.reset();
     _world.reset();
     _render.reset();
+    Fonts::CloseAll();
     PlayerPrefs::Close();
     Log::Close();
     if (_sdlInitialised) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/demo/TapCounter.h"
+
 #include "platform/Fields.h"
 #include "platform/InputDevices.h"
 #include "platform/Random.h"
@@ -62,6 +64,7 @@ void RegisterDemoTypes() {
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
+    r.Register<TapCounter>("Demo.TapCounter");
 }
 
 }  // namespace Demo
