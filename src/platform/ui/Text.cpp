@@ -46,9 +46,14 @@ bool Text::Refresh(int pixelSize, int wrapWidth) {
     if (!ttf) return false;
     const int align[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(ttf, align[Column(alignment)]);
-    // White, so the colour (and a button's tint) can change without rendering again.
-    _surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                              static_cast<Uint32>(wrapWidth));
+    // White, so the colour (and a button's tint) can change without rendering again. A line
+    // that fits is rendered alone: a wrapped rendering is as wide as the wrap.
+    const SDL_Color white{255, 255, 255, 255};
+    int w = 0, h = 0;
+    const bool oneLine = text.find('\n') == std::string::npos && TTF_SizeUTF8(ttf, text.c_str(), &w, &h) == 0 &&
+                         w <= wrapWidth;
+    _surface = oneLine ? TTF_RenderUTF8_Blended(ttf, text.c_str(), white)
+                       : TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     ++_renders;
     return _surface != nullptr;
 }
