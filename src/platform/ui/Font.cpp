@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <unordered_map>
 
 #include "platform/Content.h"
@@ -14,6 +15,10 @@ namespace {
 
 struct Cache {
     std::unordered_map<std::string, std::unique_ptr<Font>> byPath;
+    // Asked for by every text in every frame: looked up once per content root.
+    const Font* defaultFont = nullptr;
+    std::filesystem::path defaultRoot;
+    bool defaultLooked = false;
     bool defaultReported = false;
 };
 
@@ -80,9 +85,13 @@ const Font* Fonts::Load(std::string_view path, std::string& error) {
 }
 
 const Font* Fonts::Default() {
+    Cache& cache = TheCache();
+    if (cache.defaultLooked && cache.defaultRoot == Content::Root()) return cache.defaultFont;
     std::string error;
     const Font* font = Load(Font::DefaultPath, error);
-    Cache& cache = TheCache();
+    cache.defaultFont = font;
+    cache.defaultRoot = Content::Root();
+    cache.defaultLooked = true;
     if (!font && !cache.defaultReported) {
         cache.defaultReported = true;
         Log::Write("Texts have no font: " + std::string(Font::DefaultPath) + ": " + error);

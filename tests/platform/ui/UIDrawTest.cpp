@@ -1,10 +1,20 @@
 #include <SDL.h>
 
+#include <atomic>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
+
 #include "TestSupport.h"
 #include "UITestSupport.h"
 #include "platform/render/RenderTestSupport.h"
 #include "platform/ui/Button.h"
+#include "platform/InputDevices.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEventSystem.h"
 
 using namespace Platform;
 using namespace RenderTest;
@@ -183,6 +193,55 @@ TEST_F(UIText, ATextGoneTakesItsTextureWithIt) {
     render.DrawFrame();
     EXPECT_EQ(again->renderCount(), 1);
     EXPECT_GT(InkPixels(render, {{10, 60}, {310, 120}}), 20);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    // The game's own cost: SDL's software rasteriser allocates for tinted textures.
+    render.InitNull(320, 180);
+    Image* button = UITest::BoxImage(world, canvas->transform(), "button", {60, 30}, {100, 40});
+    button->shape = ImageShape::RoundedRectangle;
+    button->cornerRadius = 12;
+    int clicks = 0;
+    button->gameObject().AddComponent<Button>()->onClick.Subscribe(&clicks, [](void* n) { ++*static_cast<int*>(n); });
+    Image* bar = UITest::BoxImage(world, canvas->transform(), "bar", {160, 160}, {300, 20});
+    bar->type = ImageType::Filled;
+    UIEventSystem& ui = world.Service<UIEventSystem>();
+    InputDevices::Reset();
+    auto frame = [&](int i) {
+        PointerEvent e;
+        e.kind = i % 3 == 0 ? PointerEvent::Kind::Down : i % 3 == 1 ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+        e.position = i % 6 < 3 ? Vector2{60, 30} : Vector2{200, 100};
+        InputDevices::Feed(e);
+        InputDevices::BeginFrame();
+        ui.Step();
+        bar->fillAmount = static_cast<float>(i % 10) / 10;
+        render.DrawFrame();
+    };
+    for (int i = 0; i < 12; ++i) frame(i);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 12; ++i) frame(i);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(label->renderCount(), 1);
+    InputDevices::Reset();
+#endif
 }
 
 TEST(UIFont, BadFontFilesAreReportedNotFatal) {
