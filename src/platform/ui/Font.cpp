@@ -54,7 +54,15 @@ TTF_Font* Font::AtSize(int pixels) const {
     // The bytes outlive every open size: the font reads glyphs from them as it goes.
     SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
-    if (font) _sizes.emplace_back(pixels, font);
+    if (!font) return nullptr;
+    // A size tween would open a size a step; sizes are only held while a text renders, so
+    // the oldest can go.
+    constexpr std::size_t MaxSizes = 16;
+    if (_sizes.size() >= MaxSizes) {
+        TTF_CloseFont(_sizes.front().second);
+        _sizes.erase(_sizes.begin());
+    }
+    _sizes.emplace_back(pixels, font);
     return font;
 }
 
