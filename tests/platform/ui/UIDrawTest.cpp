@@ -96,6 +96,12 @@ TEST_F(UIDraw, UIIsOverTheWorldAndAlphaBlends) {
     solid->gameObject().AddComponent<Button>()->SetInteractable(false);
     render.DrawFrame();
     EXPECT_FALSE(SameColor(Pixel(240, 90), Blue));
+
+    // With no camera there is no world to draw, but the UI still is.
+    camera->SetEnabled(false);
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(Pixel(160, 20), Black));
+    EXPECT_TRUE(SameColor(Pixel(80, 90), {0.5f, 0, 0, 1}, 4));
 }
 
 int InkPixels(RenderSystem& render, UIRect r) {
