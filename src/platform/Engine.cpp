@@ -26,6 +26,8 @@
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace Platform {
 
@@ -178,6 +180,8 @@ void Engine::Frame(double realDelta) {
     InputDevices::BeginFrame();
     InputSystem::Step();
     RunHooks(FrameStep::Input);
+    // After the input actions, so gameplay has seen this frame's presses before any button.
+    if (auto* ui = _world->FindService<UIEventSystem>()) ui->Step();
     RunHooks(FrameStep::UIEvents);
     _world->RunStarts();
     RunHooks(FrameStep::FirstFrame);
@@ -365,6 +369,7 @@ void Engine::Shutdown() {
     _world.reset();
     AudioDevice::Close();
     _render.reset();
+    Fonts::CloseAll();
     PlayerPrefs::Close();
     Log::Close();
     if (_sdlInitialised) {

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UITypes.h"
 
 namespace Platform {
 
@@ -25,6 +26,7 @@ void RegisterPlatformTypes() {
     r.Register<FramingBody>("Platform.FramingBody");
     RegisterAudioTypes();
     RegisterParticleTypes();
+    RegisterUITypes();
 }
 
 }  // namespace Platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/demo/TapCounter.h"
+
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -118,6 +120,7 @@ void RegisterDemoTypes() {
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
     r.Register<PeriodicSound>("Demo.PeriodicSound");
+    r.Register<TapCounter>("Demo.TapCounter");
 }
 
 }  // namespace Demo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace Platform {
 
@@ -24,6 +25,7 @@ struct ScreenMap {
 // triangles that follow each other share one draw call, as do triangles of one sprite.
 class DrawContext {
 public:
+    // Only while the world is drawn; screen layers may be drawn with no camera at all.
     const Camera& camera() const { return *_camera; }
     float pixelsPerUnit() const { return _ppu; }
     int width() const { return _width; }
@@ -38,6 +40,10 @@ public:
     // The triangles that follow sample the sprite, prepared for `scale` drawable pixels per
     // sprite pixel. False when the sprite cannot be drawn.
     bool UseSprite(const Sprite& sprite, float scale);
+    // The triangles that follow sample a surface that `owner` keeps (rendered text). The
+    // texture is made again when `version` changes and dropped once the owner is gone.
+    // False when it cannot be drawn.
+    bool UseSurface(ObjectId owner, SDL_Surface* surface, std::uint32_t version);
 
     void SetColor(Color c) { _color = {c.R8(), c.G8(), c.B8(), c.A8()}; }
     // Index of the new vertex, for AddTriangle; valid until the next Use call.
@@ -58,7 +64,7 @@ public:
 private:
     friend class RenderSystem;
 
-    void Begin(const Camera& camera, int width, int height);
+    void Begin(const Camera* camera, int width, int height);
     void Use(const void* key, SDL_Texture* texture);
     void Flush();
     // Sends what waits, then holds no texture (before one is destroyed).

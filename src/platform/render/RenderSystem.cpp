@@ -9,16 +9,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenLayer.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
 
 // ---- DrawContext ----
 
-void DrawContext::Begin(const Camera& camera, int width, int height) {
-    _camera = &camera;
-    _eye = camera.viewCentre();
-    _ppu = camera.pixelsPerUnit();
+void DrawContext::Begin(const Camera* camera, int width, int height) {
+    _camera = camera;
+    _eye = camera ? camera->viewCentre() : Vector2{};
+    _ppu = camera ? camera->pixelsPerUnit() : 1.0f;
     _width = width;
     _height = height;
     _key = nullptr;
@@ -56,6 +57,18 @@ bool DrawContext::UseSprite(const Sprite& sprite, float scale) {
     SDL_Texture* texture = _system->TextureOf(sprite, scale);
     if (!texture) return false;
     Use(&sprite, texture);
+    return true;
+}
+
+bool DrawContext::UseSurface(ObjectId owner, SDL_Surface* surface, std::uint32_t version) {
+    if (!surface) return false;
+    if (!_renderer) {
+        Use(surface, nullptr);
+        return true;
+    }
+    SDL_Texture* texture = _system->TextureOf(owner, surface, version);
+    if (!texture) return false;
+    Use(surface, texture);
     return true;
 }
 
@@ -202,6 +215,8 @@ void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 RenderSystem::RenderSystem() {
     _ctx._system = this;
     _order.reserve(1024);
+    _layerOrder.reserve(64);
+    _surfaceTextures.reserve(256);
     _ctx._vertices.reserve(16384);
     _ctx._indices.reserve(32768);
     _ctx._scratch.reserve(1024);
@@ -215,6 +230,9 @@ void RenderSystem::Release() {
     for (TextureSlot& slot : _textures)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     _textures.clear();
+    for (SurfaceTexture& t : _surfaceTextures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    _surfaceTextures.clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_target) SDL_FreeSurface(_target);
     if (_window) SDL_DestroyWindow(_window);
@@ -324,6 +342,9 @@ void RenderSystem::OnTexturesLost() {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = {};  // version 0: made again from the raster at the next draw
     }
+    for (SurfaceTexture& t : _surfaceTextures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    _surfaceTextures.clear();
 }
 
 void RenderSystem::OnWindowResized() {
@@ -348,17 +369,28 @@ void RenderSystem::Render() {
         SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
         SDL_RenderClear(_renderer);
     }
-    if (!camera) return;
+    DropDeadSurfaceTextures();
+    _ctx.Begin(camera, Screen::width(), Screen::height());
 
-    const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
-    _order.assign(enabled.begin(), enabled.end());
-    // Enable order is unique, so the plain sort is deterministic.
-    std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableOrder() < b->enableOrder();
+    if (camera) {
+        const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
+        _order.assign(enabled.begin(), enabled.end());
+        // Enable order is unique, so the plain sort is deterministic.
+        std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->enableOrder() < b->enableOrder();
+        });
+        for (Renderer* r : _order) r->Draw(_ctx);
+    }
+
+    // Screen space over the world; a UI needs no camera.
+    const std::vector<ScreenLayer*>& layers = ScreenLayer::listedLayers();
+    _layerOrder.assign(layers.begin(), layers.end());
+    std::sort(_layerOrder.begin(), _layerOrder.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
+        if (a->screenOrder() != b->screenOrder()) return a->screenOrder() < b->screenOrder();
+        return a->listOrder() < b->listOrder();
     });
-    _ctx.Begin(*camera, Screen::width(), Screen::height());
-    for (Renderer* r : _order) r->Draw(_ctx);
+    for (ScreenLayer* layer : _layerOrder) layer->DrawScreen(_ctx);
     _ctx.Flush();
     _ctx._key = nullptr;
     _ctx._texture = nullptr;
@@ -396,6 +428,36 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
         SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
     }
     return slot.texture;
+}
+
+SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::uint32_t version) {
+    SurfaceTexture* slot = nullptr;
+    for (SurfaceTexture& t : _surfaceTextures)
+        if (t.owner == owner) slot = &t;
+    if (!slot) slot = &_surfaceTextures.emplace_back(SurfaceTexture{owner, nullptr, 0, false});
+    if (slot->made && slot->version == version) return slot->texture;  // a failure is not retried
+    if (slot->texture) {
+        if (_ctx._texture == slot->texture) _ctx.Detach();
+        SDL_DestroyTexture(slot->texture);
+    }
+    slot->version = version;
+    slot->made = true;
+    slot->texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (slot->texture) {
+        SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot->texture, SDL_ScaleModeLinear);
+    }
+    return slot->texture;
+}
+
+// Owners do not tell the render system when they go (it may be gone first), so their
+// textures are swept here, before anything of this frame is drawn.
+void RenderSystem::DropDeadSurfaceTextures() {
+    std::erase_if(_surfaceTextures, [](const SurfaceTexture& t) {
+        if (ObjectTable::IsAlive(t.owner)) return false;
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        return true;
+    });
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& error) {

@@ -16,10 +16,12 @@ struct SDL_Window;
 namespace Platform {
 
 class Renderer;
+class ScreenLayer;
 class Sprite;
 
-// Draws the enabled renderers with the main camera. Owns the window (if any), the SDL
-// renderer and every texture made from sprites.
+// Draws the enabled renderers with the main camera, then the screen layers (UI) over
+// them. Owns the window (if any), the SDL renderer and every texture made from sprites
+// and from surfaces that components keep (rendered text).
 class RenderSystem {
 public:
     enum class Mode { None, Null, Headless, Window };
@@ -67,11 +69,19 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
     };
+    struct SurfaceTexture {
+        ObjectId owner;
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        bool made = false;
+    };
 
     void Release();
     void Render();
     void UpdateScreen();
     SDL_Texture* TextureOf(const Sprite& sprite, float scale);
+    SDL_Texture* TextureOf(ObjectId owner, SDL_Surface* surface, std::uint32_t version);
+    void DropDeadSurfaceTextures();
 
     Mode _mode = Mode::None;
     SDL_Window* _window = nullptr;
@@ -86,6 +96,8 @@ private:
     std::int64_t _triangles = 0;
     std::vector<Renderer*> _order;
     std::vector<TextureSlot> _textures;  // by sprite index
+    std::vector<SurfaceTexture> _surfaceTextures;
+    std::vector<ScreenLayer*> _layerOrder;
     DrawContext _ctx;
 };
 

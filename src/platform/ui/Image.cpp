@@ -1,0 +1,127 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/DrawContext.h"
+#include "platform/render/ShapeRenderer.h"
+
+namespace Platform {
+
+namespace {
+
+// Keeps the part of a convex outline (path[from, from + n)) with x in [lo, hi]; the result is
+// appended to the same vector and its start returned. Indices, not iterators: appending may
+// move the storage.
+std::size_t ClipX(std::vector<Vector2>& path, std::size_t from, std::size_t n, float limit, float sign) {
+    const std::size_t out = path.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 p = path[from + i], q = path[from + (i + 1) % n];
+        const float dp = sign * (p.x - limit), dq = sign * (q.x - limit);
+        if (dp <= 0) path.push_back(p);
+        if ((dp <= 0) != (dq <= 0)) {
+            const float t = dp / (dp - dq);
+            path.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+        }
+    }
+    return out;
+}
+
+void Fan(DrawContext& ctx, const std::vector<Vector2>& path, std::size_t from, std::size_t n) {
+    if (n < 3) return;
+    const int first = ctx.vertexCount();
+    for (std::size_t i = 0; i < n; ++i) ctx.AddVertex(path[from + i]);
+    for (int i = 1; i + 1 < static_cast<int>(n); ++i) ctx.AddTriangle(first, first + i, first + i + 1);
+}
+
+}  // namespace
+
+void Image::DrawUI(DrawContext& ctx, const UIRect& r, float scale) {
+    const Color c = drawColor();
+    const Vector2 size = r.size();
+    if (!(c.a > 0) || !(size.x > 0 && size.y > 0)) return;
+    float x0 = r.min.x, x1 = r.max.x;
+    if (type == ImageType::Filled) {
+        const float f = Clamp01(fillAmount);
+        if (!(f > 0)) return;
+        if (fillOrigin == FillOrigin::Left)
+            x1 = r.min.x + size.x * f;
+        else
+            x0 = r.max.x - size.x * f;
+    }
+    if (!sprite) return DrawShape(ctx, r, scale, x0, x1);
+
+    const float spriteScale = std::max(size.x / static_cast<float>(std::max(sprite->width(), 1)),
+                                       size.y / static_cast<float>(std::max(sprite->height(), 1)));
+    if (!ctx.UseSprite(*sprite, spriteScale)) return;
+    ctx.SetColor(c);
+    const float u0 = (x0 - r.min.x) / size.x, u1 = (x1 - r.min.x) / size.x;
+    const int a = ctx.AddVertex({x0, r.min.y}, {u0, 0});
+    const int b = ctx.AddVertex({x1, r.min.y}, {u1, 0});
+    const int d = ctx.AddVertex({x1, r.max.y}, {u1, 1});
+    const int e = ctx.AddVertex({x0, r.max.y}, {u0, 1});
+    ctx.AddTriangle(a, b, d);
+    ctx.AddTriangle(a, d, e);
+}
+
+void Image::DrawShape(DrawContext& ctx, const UIRect& r, float scale, float x0, float x1) {
+    ctx.UsePlain();
+    ctx.SetColor(drawColor());
+    std::vector<Vector2>& path = ctx.scratch();
+    path.clear();
+    const Vector2 half = r.size() * 0.5f, centre = r.centre();
+    switch (shape) {
+        case ImageShape::Circle: {
+            const int n = ShapeRenderer::CircleSegments(std::max(half.x, half.y));
+            const float step = 2.0f * Pi / static_cast<float>(n);
+            for (int i = 0; i < n; ++i) {
+                const float t = step * static_cast<float>(i);
+                path.push_back({centre.x + half.x * std::cos(t), centre.y + half.y * std::sin(t)});
+            }
+            break;
+        }
+        case ImageShape::RoundedRectangle: {
+            const float radius = std::clamp(cornerRadius * scale, 0.0f, std::min(half.x, half.y));
+            if (radius > 0) {
+                const int perCorner = std::max(2, (ShapeRenderer::CircleSegments(radius) + 3) / 4);
+                const Vector2 corners[4] = {{r.max.x - radius, r.max.y - radius},
+                                            {r.min.x + radius, r.max.y - radius},
+                                            {r.min.x + radius, r.min.y + radius},
+                                            {r.max.x - radius, r.min.y + radius}};
+                const float step = 0.5f * Pi / static_cast<float>(perCorner);
+                for (int k = 0; k < 4; ++k)
+                    for (int i = 0; i <= perCorner; ++i) {
+                        const float t = 0.5f * Pi * static_cast<float>(k) + step * static_cast<float>(i);
+                        path.push_back({corners[k].x + radius * std::cos(t), corners[k].y + radius * std::sin(t)});
+                    }
+                break;
+            }
+            [[fallthrough]];
+        }
+        case ImageShape::Rectangle:
+            path.assign({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}});
+            break;
+    }
+    std::size_t from = 0, n = path.size();
+    if (x0 > r.min.x) {
+        from = ClipX(path, from, n, x0, -1);
+        n = path.size() - from;
+    }
+    if (x1 < r.max.x) {
+        const std::size_t next = ClipX(path, from, n, x1, 1);
+        from = next;
+        n = path.size() - next;
+    }
+    Fan(ctx, path, from, n);
+}
+
+bool Image::Hits(const UIRect& r, Vector2 p) const {
+    if (!r.Contains(p)) return false;
+    if (shape != ImageShape::Circle || sprite) return true;
+    const Vector2 half = r.size() * 0.5f, d = p - r.centre();
+    if (!(half.x > 0 && half.y > 0)) return false;
+    const float x = d.x / half.x, y = d.y / half.y;
+    return x * x + y * y <= 1.0f;
+}
+
+}  // namespace Platform

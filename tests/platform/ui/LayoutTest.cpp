@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+
+using namespace Platform;
+using namespace UITest;
+
+namespace {
+
+class Layout : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterTypes(); }
+    void TearDown() override { Screen::Set(0, 0); }
+    World world;
+};
+
+void ExpectRect(const UIRect& r, UIRect want) {
+    EXPECT_NEAR(r.min.x, want.min.x, 0.01f);
+    EXPECT_NEAR(r.min.y, want.min.y, 0.01f);
+    EXPECT_NEAR(r.max.x, want.max.x, 0.01f);
+    EXPECT_NEAR(r.max.y, want.max.y, 0.01f);
+}
+
+TEST(CanvasScale, FollowsWidthHeightOrABlend) {
+    struct Case {
+        Vector2 screen;
+        float match;
+        float scale;
+    } cases[] = {
+        {{1280, 720}, 0, 2.0f / 3},    // same shape: the match does not matter
+        {{1280, 720}, 1, 2.0f / 3},
+        {{1080, 2340}, 0, 0.5625f},    // a tall phone by its width
+        {{1080, 2340}, 1, 2.1666667f}, // by its height
+        {{1080, 2340}, 0.5f, 1.1039775f},  // geometric blend of the two
+        {{1080, 2340}, 3, 2.1666667f},     // clamped
+        {{0, 0}, 0, 1},                    // no screen yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        EXPECT_NEAR(Canvas::ScaleFor({1920, 1080}, c.screen, c.match), c.scale, 1e-4f);
+    }
+}
+
+// Reference 1920x1080 by width: 2/3 on 1280x720 (a canvas of 1920x1080 units) and 0.5625
+// on 1080x2340 (1920x4160 units).
+TEST_F(Layout, AnchorsPivotAndSizeOnTwoScreens) {
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
+        UIRect landscape, phone;  // drawable pixels, y down
+    } cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+         {{573.333f, 326.667f}, {706.667f, 393.333f}}, {{483.75f, 1141.875f}, {596.25f, 1198.125f}}},
+        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {300, 120},
+         {{1066.667f, 13.333f}, {1266.667f, 93.333f}}, {{900, 11.25f}, {1068.75f, 78.75f}}},
+        {"bottom bar stretched across", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 100},
+         {{26.667f, 626.667f}, {1253.333f, 693.333f}}, {{22.5f, 2261.25f}, {1057.5f, 2317.5f}}},
+        {"stretched both ways with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100},
+         {{33.333f, 33.333f}, {1246.667f, 686.667f}}, {{28.125f, 28.125f}, {1051.875f, 2311.875f}}},
+    };
+    GameObject* root = world.CreateGameObject("canvas");
+    root->AddComponent<Canvas>();  // 1920x1080, by width
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = world.CreateGameObject(c.name, &root->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        rt->pivot = c.pivot;
+        rt->anchoredPosition = c.position;
+        rt->sizeDelta = c.sizeDelta;
+        UIRect r;
+        Screen::Set(1280, 720);
+        ASSERT_TRUE(rt->ScreenRect(r));
+        ExpectRect(r, c.landscape);
+        Screen::Set(1080, 2340);
+        ASSERT_TRUE(rt->ScreenRect(r));
+        ExpectRect(r, c.phone);
+    }
+}
+
+TEST_F(Layout, NestedRectsFollowTheirParentAndItsScale) {
+    Screen::Set(1280, 720);
+    GameObject* root = world.CreateGameObject("canvas");
+    root->AddComponent<Canvas>();
+    GameObject* panel = world.CreateGameObject("panel", &root->transform());
+    panel->AddComponent<RectTransform>()->sizeDelta = {400, 400};  // (760,340)-(1160,740) in units
+    GameObject* corner = world.CreateGameObject("corner", &panel->transform());
+    auto* rt = corner->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+    rt->anchoredPosition = {10, -10};
+    rt->sizeDelta = {50, 50};  // (770,680)-(820,730) in units
+
+    UIRect r;
+    ASSERT_TRUE(rt->ScreenRect(r));
+    ExpectRect(r, {{513.333f, 233.333f}, {546.667f, 266.667f}});
+
+    // The panel's scale grows it and its children about its pivot, the canvas centre.
+    panel->transform().SetLocalScale({2, 2, 1});
+    ASSERT_TRUE(rt->ScreenRect(r));
+    ExpectRect(r, {{386.667f, 106.667f}, {453.333f, 173.333f}});
+
+    // Placing by a screen point puts the pivot (the top left corner) there, scale and all.
+    rt->SetScreenPosition({100, 50});
+    ASSERT_TRUE(rt->ScreenRect(r));
+    EXPECT_NEAR(r.min.x, 100, 0.01f);
+    EXPECT_NEAR(r.min.y, 50, 0.01f);
+    EXPECT_NEAR(r.size().x, 2 * 50 * 2.0f / 3, 0.01f);
+
+    // Away from any canvas there is no rectangle to speak of.
+    corner->transform().SetParent(nullptr);
+    EXPECT_FALSE(rt->ScreenRect(r));
+    EXPECT_EQ(rt->canvas(), nullptr);
+}
+
+}  // namespace

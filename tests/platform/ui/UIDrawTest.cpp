@@ -1,0 +1,274 @@
+#include <SDL.h>
+
+#include <atomic>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
+
+#include "TestSupport.h"
+#include "UITestSupport.h"
+#include "platform/render/RenderTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/InputDevices.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEventSystem.h"
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+// The render fixture's 320x180 screen, with a canvas whose units are its pixels.
+class UIDraw : public Scene {
+protected:
+    void SetUp() override {
+        UITest::RegisterTypes();
+        Scene::SetUp();
+        canvas = UITest::PixelCanvas(world, "canvas", 320, 180);
+    }
+    Color Pixel(int x, int y) {
+        Color c{1, 0, 1, 1};
+        EXPECT_TRUE(render.ReadPixel(x, y, c)) << x << ", " << y;
+        return c;
+    }
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(UIDraw, FillAmountDrawsPartOfTheImage) {
+    std::string error;
+    const Sprite* halves = Sprites::Load("render/halves.svg", error);  // blue left, yellow right
+    ASSERT_TRUE(halves) << error;
+    struct Probe {
+        int x;
+        Color want;
+    };
+    struct Case {
+        const char* name;
+        const Sprite* sprite;
+        ImageShape shape;
+        FillOrigin origin;
+        float amount;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"a quarter from the left", nullptr, ImageShape::Rectangle, FillOrigin::Left, 0.25f, {{40, Red}, {120, Sky}, {300, Sky}}},
+        {"a quarter from the right", nullptr, ImageShape::Rectangle, FillOrigin::Right, 0.25f, {{20, Sky}, {200, Sky}, {300, Red}}},
+        {"empty", nullptr, ImageShape::Rectangle, FillOrigin::Left, 0, {{5, Sky}, {160, Sky}}},
+        {"full", nullptr, ImageShape::Rectangle, FillOrigin::Left, 1, {{5, Red}, {315, Red}}},
+        {"past full is full", nullptr, ImageShape::Rectangle, FillOrigin::Left, 3, {{315, Red}}},
+        {"a rounded bar, half", nullptr, ImageShape::RoundedRectangle, FillOrigin::Left, 0.5f, {{20, Red}, {150, Red}, {170, Sky}}},
+        // The picture is cut, not squeezed: the right half shows the yellow half only.
+        {"a sprite, half from the right", halves, ImageShape::Rectangle, FillOrigin::Right, 0.5f,
+         {{100, Sky}, {170, Yellow}, {310, Yellow}}},
+        {"a sprite, half from the left", halves, ImageShape::Rectangle, FillOrigin::Left, 0.5f,
+         {{10, Blue}, {150, Blue}, {200, Sky}}},
+    };
+    Image* bar = UITest::BoxImage(world, canvas->transform(), "bar", {160, 90}, {320, 40});
+    bar->color = Red;
+    bar->type = ImageType::Filled;
+    bar->cornerRadius = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->sprite = c.sprite;
+        if (c.sprite) bar->color = {1, 1, 1, 1};
+        bar->shape = c.shape;
+        bar->fillOrigin = c.origin;
+        bar->fillAmount = c.amount;
+        render.DrawFrame();
+        for (const Probe& p : c.probes) EXPECT_TRUE(SameColor(Pixel(p.x, 90), p.want)) << "at x " << p.x;
+    }
+}
+
+TEST_F(UIDraw, UIIsOverTheWorldAndAlphaBlends) {
+    AddShape("world", ShapeKind::Rectangle, {0, 0, 0}, {100, 100}, Green, 1000);
+    Image* half = UITest::BoxImage(world, canvas->transform(), "half", {80, 90}, {60, 60});
+    half->color = {1, 0, 0, 0.5f};
+    Image* solid = UITest::BoxImage(world, canvas->transform(), "solid", {240, 90}, {60, 60});
+    solid->color = Blue;
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(Pixel(240, 90), Blue));
+    EXPECT_TRUE(SameColor(Pixel(80, 90), {0.5f, 0.5f, 0, 1}, 4));
+    EXPECT_TRUE(SameColor(Pixel(160, 20), Green));
+
+    // A disabled button's tint fades its picture.
+    solid->gameObject().AddComponent<Button>()->SetInteractable(false);
+    render.DrawFrame();
+    EXPECT_FALSE(SameColor(Pixel(240, 90), Blue));
+
+    // With no camera there is no world to draw, but the UI still is.
+    camera->SetEnabled(false);
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(Pixel(160, 20), Black));
+    EXPECT_TRUE(SameColor(Pixel(80, 90), {0.5f, 0, 0, 1}, 4));
+}
+
+int InkPixels(RenderSystem& render, UIRect r) {
+    int ink = 0;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
+            Color c;
+            if (render.ReadPixel(x, y, c) && !SameColor(c, Sky, 40)) ++ink;
+        }
+    return ink;
+}
+
+class UIText : public UIDraw {
+protected:
+    void SetUp() override {
+        UIDraw::SetUp();
+        Content::SetRoot(PIPIT_SOURCE_CONTENT);  // the bundled font
+        GameObject* go = UITest::Box(world, canvas->transform(), "label", {160, 90}, {300, 60});
+        label = go->AddComponent<Text>();
+        label->text = "Taps: 1";
+        label->fontSize = 32;
+        label->color = Black;
+    }
+    Text* label = nullptr;
+};
+
+TEST_F(UIText, RendersOnlyWhenItChanges) {
+    render.DrawFrame();
+    render.DrawFrame();
+    ASSERT_EQ(label->renderCount(), 1);
+    UIRect r{{10, 60}, {310, 120}};
+    const int ink = InkPixels(render, r);
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(label->renderedWidth(), 40);
+    EXPECT_LT(label->renderedWidth(), 300);
+
+    struct Case {
+        const char* name;
+        void (*change)(Text&);
+        int renders;  // after the change
+    } cases[] = {
+        {"the same string again", [](Text& t) { t.SetText("Taps: 1"); }, 1},
+        {"a new colour tints, no new picture", [](Text& t) { t.color = Blue; }, 1},
+        {"moved to another alignment row", [](Text& t) { t.alignment = TextAlignment::UpperCenter; }, 1},
+        {"a new string", [](Text& t) { t.SetText("Taps: 2"); }, 2},
+        {"a new size", [](Text& t) { t.fontSize = 20; }, 3},
+        {"empty draws nothing", [](Text& t) { t.SetText(""); }, 3},
+        {"and back", [](Text& t) { t.SetText("Taps: 3"); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(*label);
+        render.DrawFrame();
+        render.DrawFrame();
+        EXPECT_EQ(label->renderCount(), c.renders);
+    }
+    label->SetText("");
+    render.DrawFrame();
+    EXPECT_EQ(InkPixels(render, r), 0);
+}
+
+TEST_F(UIText, AlignmentPlacesTheString) {
+    struct Case {
+        TextAlignment alignment;
+        UIRect inked;  // where the ink must be
+        UIRect clear;  // where there must be none
+    } cases[] = {
+        {TextAlignment::MiddleLeft, {{10, 60}, {120, 120}}, {{220, 60}, {310, 120}}},
+        {TextAlignment::MiddleRight, {{200, 60}, {310, 120}}, {{10, 60}, {100, 120}}},
+        {TextAlignment::UpperCenter, {{100, 60}, {220, 90}}, {{10, 105}, {310, 120}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        label->alignment = c.alignment;
+        render.DrawFrame();
+        EXPECT_GT(InkPixels(render, c.inked), 20);
+        EXPECT_EQ(InkPixels(render, c.clear), 0);
+    }
+}
+
+TEST_F(UIText, ATextGoneTakesItsTextureWithIt) {
+    render.DrawFrame();
+    world.Destroy(&label->gameObject());
+    world.FlushDestroyed();
+    render.DrawFrame();  // sweeps the texture; nothing reaches the freed text
+    EXPECT_EQ(InkPixels(render, {{10, 60}, {310, 120}}), 0);
+
+    // Lost textures come back from the surface the text keeps.
+    GameObject* go = UITest::Box(world, canvas->transform(), "again", {160, 90}, {300, 60});
+    auto* again = go->AddComponent<Text>();
+    again->text = "Hello";
+    again->color = Black;
+    render.DrawFrame();
+    render.OnTexturesLost();
+    render.DrawFrame();
+    EXPECT_EQ(again->renderCount(), 1);
+    EXPECT_GT(InkPixels(render, {{10, 60}, {310, 120}}), 20);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    // The game's own cost: SDL's software rasteriser allocates for tinted textures.
+    render.InitNull(320, 180);
+    Image* button = UITest::BoxImage(world, canvas->transform(), "button", {60, 30}, {100, 40});
+    button->shape = ImageShape::RoundedRectangle;
+    button->cornerRadius = 12;
+    int clicks = 0;
+    button->gameObject().AddComponent<Button>()->onClick.Subscribe(&clicks, [](void* n) { ++*static_cast<int*>(n); });
+    Image* bar = UITest::BoxImage(world, canvas->transform(), "bar", {160, 160}, {300, 20});
+    bar->type = ImageType::Filled;
+    UIEventSystem& ui = world.Service<UIEventSystem>();
+    InputDevices::Reset();
+    auto frame = [&](int i) {
+        PointerEvent e;
+        e.kind = i % 3 == 0 ? PointerEvent::Kind::Down : i % 3 == 1 ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+        e.position = i % 6 < 3 ? Vector2{60, 30} : Vector2{200, 100};
+        InputDevices::Feed(e);
+        InputDevices::BeginFrame();
+        ui.Step();
+        bar->fillAmount = static_cast<float>(i % 10) / 10;
+        render.DrawFrame();
+    };
+    for (int i = 0; i < 12; ++i) frame(i);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 12; ++i) frame(i);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(label->renderCount(), 1);
+    InputDevices::Reset();
+#endif
+}
+
+TEST(UIFont, BadFontFilesAreReportedNotFatal) {
+    TestSupport::TempContent content;
+    content.Write("fonts/empty.ttf", "");
+    content.Write("fonts/junk.ttf", "this is not a font");
+    struct Case {
+        const char* path;
+        const char* says;
+    } cases[] = {
+        {"fonts/missing.ttf", "missing.ttf"},
+        {"fonts/empty.ttf", "not a readable font"},
+        {"fonts/junk.ttf", "not a readable font"},
+        {"../outside.ttf", "inside the content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(Fonts::Load(c.path, error), nullptr);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+}  // namespace
