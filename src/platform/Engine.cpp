@@ -22,6 +22,7 @@
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/tween/Tweens.h"
 
 namespace Platform {
 
@@ -179,6 +180,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FrameStep::Update);
     _world->RunRoutinesAndInvokes();
     RunHooks(FrameStep::Routines);
+    if (auto* tweens = _world->FindService<TweenManager>()) tweens->Step();
     RunHooks(FrameStep::Tweens);
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();
