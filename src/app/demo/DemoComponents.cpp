@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/demo/TweenDemos.h"
 #include "platform/Fields.h"
 #include "platform/InputDevices.h"
 #include "platform/Random.h"
@@ -62,6 +63,8 @@ void RegisterDemoTypes() {
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
+    r.Register<TweenLoop>("Demo.TweenLoop");
+    r.Register<PunchPulse>("Demo.PunchPulse");
 }
 
 }  // namespace Demo

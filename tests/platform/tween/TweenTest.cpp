@@ -246,6 +246,17 @@ TEST_F(TweenTest, SequencePlaysStepsInOrderThenCompletes) {
     EXPECT_FALSE(move.IsActive());
 }
 
+TEST_F(TweenTest, StepsShorterThanAFrameHandOnTheRestOfIt) {
+    // Four steps of 1.5 frames each take six frames, not eight.
+    TweenSequence s = Tweens::Sequence(world);
+    for (float x : {1.0f, 2.0f, 3.0f, 4.0f}) s.Append(Tweens::LocalPositionAxis(*t, Axis::X, x, 0.025f));
+    Frames(5);
+    EXPECT_TRUE(s.IsActive());
+    Frame();
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_NEAR(t->localPosition().x, 4, 1e-6f);
+}
+
 TEST_F(TweenTest, NestedAndEmptySequencesComplete) {
     TweenSequence inner = Tweens::Sequence(world);
     inner.Append(Tweens::LocalPositionAxis(*t, Axis::X, 1, 0.25f)).OnComplete(&Note, Tag("inner"));
