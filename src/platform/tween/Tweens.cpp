@@ -343,11 +343,16 @@ int TweenManager::KillAll(const Object& target, bool complete) {
     for (std::size_t i = 0; i < count; ++i) {
         const Slot& s = _slots[i];
         if (s.state != State::Live || !(s.target == id || s.owner == id)) continue;
+        // A step takes its whole sequence along: a sequence left without it would complete
+        // and run a callback that often starts it all over again.
+        std::uint32_t root = static_cast<std::uint32_t>(i);
+        while (_slots[root].parent != None) root = _slots[root].parent;
+        if (_slots[root].state != State::Live) continue;
         ++killed;
         if (complete)
-            CompleteNow(static_cast<std::uint32_t>(i));
+            CompleteNow(root);
         else
-            KillSilently(static_cast<std::uint32_t>(i));
+            KillSilently(root);
     }
     return killed;
 }

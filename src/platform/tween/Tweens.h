@@ -116,6 +116,7 @@ public:
         TweenHandle::SetUnscaled(unscaled);
         return *this;
     }
+    TweenSequence& SetEase(Ease) = delete;  // each step has its own
 
 private:
     friend class TweenManager;
@@ -261,6 +262,7 @@ struct Tweens {
     // captureless lambdas). The tween dies with `target`.
     template <auto Get, auto Set, class T>
     static TweenHandle Float(T& target, float to, float duration) {
+        static_assert(std::is_base_of_v<Object, T> || std::is_polymorphic_v<T>, "the target must be an engine object");
         FloatAccess a;
         a.object = &target;
         a.get = [](const FloatAccess& f) -> float { return std::invoke(Get, *static_cast<T*>(f.object)); };
@@ -270,6 +272,7 @@ struct Tweens {
     template <class T>
     static TweenHandle Float(T& target, float (*get)(std::type_identity_t<T>&),
                              void (*set)(std::type_identity_t<T>&, float), float to, float duration) {
+        static_assert(std::is_base_of_v<Object, T> || std::is_polymorphic_v<T>, "the target must be an engine object");
         using Get = float (*)(T&);
         using Set = void (*)(T&, float);
         using Raw = void (*)();
@@ -285,7 +288,8 @@ struct Tweens {
     static TweenSequence Sequence(World& world);
     static TweenSequence Sequence();  // in the current world
 
-    // Kills every tween of `target`; for a scene object also those of its components.
+    // Kills every tween of `target`, and every sequence with a step of it; for a scene object
+    // also those of its components. Answers how many were killed.
     static int Kill(const Object& target, bool complete = false);
 
 private:

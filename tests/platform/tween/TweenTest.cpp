@@ -558,8 +558,16 @@ TEST_F(TweenTest, KillAllOfATarget) {
     EXPECT_EQ(g_log, std::vector<std::string>{"scale"});
     ExpectNear(t->localScale(), {2, 2, 2}, 1e-6f, "completed");
     EXPECT_TRUE(fill.IsActive());
-    EXPECT_EQ(Tweens::Kill(*go), 1) << "the object's own components' tweens too";
+    TweenSequence loop = Tweens::Sequence(world);
+    loop.Append(Tweens::LocalPositionAxis(other->transform(), Axis::X, 1, 0.1f))
+        .Append(Tweens::LocalPositionAxis(*t, Axis::X, 1, 0.1f))
+        .OnComplete(&Note, Tag("loop"));
+    Frame();
+    EXPECT_EQ(Tweens::Kill(*go), 2) << "its components' tweens and the sequence with a step of it";
     EXPECT_FALSE(fill.IsActive());
+    EXPECT_FALSE(loop.IsActive());
+    Frames(20);
+    EXPECT_EQ(g_log, std::vector<std::string>{"scale"}) << "the sequence does not complete without its step";
     EXPECT_TRUE(elsewhere.IsPlaying());
 }
 
