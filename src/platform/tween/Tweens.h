@@ -30,6 +30,8 @@ struct TweenCallback {
 
     template <auto Method, class C>
     static TweenCallback Member(C* receiver) {
+        static_assert(std::is_base_of_v<Object, C> || std::is_polymorphic_v<C>,
+                      "the receiver must be an engine object, so its end can be told");
         TweenCallback cb;
         const Object* object = ObjectBehind(receiver);
         if (!object) return cb;
