@@ -26,6 +26,7 @@
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UIEventSystem.h"
 
@@ -189,6 +190,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FrameStep::Update);
     _world->RunRoutinesAndInvokes();
     RunHooks(FrameStep::Routines);
+    if (auto* tweens = _world->FindService<TweenManager>()) tweens->Step();
     RunHooks(FrameStep::Tweens);
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();

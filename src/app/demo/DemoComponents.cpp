@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/demo/TapCounter.h"
-
+#include "app/demo/TweenDemos.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -121,6 +121,8 @@ void RegisterDemoTypes() {
     r.Register<Drift>("Demo.Drift");
     r.Register<PeriodicSound>("Demo.PeriodicSound");
     r.Register<TapCounter>("Demo.TapCounter");
+    r.Register<TweenLoop>("Demo.TweenLoop");
+    r.Register<PunchPulse>("Demo.PunchPulse");
 }
 
 }  // namespace Demo
