@@ -20,6 +20,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
@@ -180,6 +181,7 @@ void Engine::Frame(double realDelta) {
     _world->RunRoutinesAndInvokes();
     RunHooks(FrameStep::Routines);
     RunHooks(FrameStep::Tweens);
+    if (auto* physics = _world->FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();
     RunHooks(FrameStep::Late);

@@ -2,6 +2,8 @@
 
 #include "platform/Fields.h"
 #include "platform/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +20,11 @@ void RegisterPlatformTypes() {
     r.Register<Renderer>("Platform.Renderer");
     r.Register<ShapeRenderer>("Platform.ShapeRenderer");
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
+    r.Register<Collider2D>("Platform.Collider2D");
+    r.Register<BoxCollider2D>("Platform.BoxCollider2D");
+    r.Register<CircleCollider2D>("Platform.CircleCollider2D");
+    r.Register<PolygonCollider2D>("Platform.PolygonCollider2D");
+    r.Register<Rigidbody2D>("Platform.Rigidbody2D");
 }
 
 }  // namespace Platform

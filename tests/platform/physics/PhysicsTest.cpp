@@ -1,0 +1,500 @@
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/ProjectSettings.h"
+#include "platform/SceneLoader.h"
+#include "platform/TestComponents.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+
+using namespace Platform;
+
+namespace {
+
+std::vector<std::string>& Contacts() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Writes "self+other" on a contact's beginning and "self-other" on its end, then runs the
+// test's handler, if any.
+class ContactLog : public Component {
+public:
+    std::function<void(ContactLog&, Collider2D&)> onEnter;
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        Contacts().push_back(gameObject().name() + "+" + other.gameObject().name());
+        if (onEnter) onEnter(*this, other);
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Contacts().push_back(gameObject().name() + "-" + other.gameObject().name());
+    }
+};
+
+using Log = std::vector<std::string>;
+
+// Contacts of one step come in Box2D's order; what a test pins is who heard what.
+Log Sorted(Log log) {
+    std::sort(log.begin(), log.end());
+    return log;
+}
+
+// Every end a receiver hears follows its beginning.
+bool EndsFollowBeginnings(const Log& log) {
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        std::string enter = log[i];
+        auto sign = enter.find('-');
+        if (sign == std::string::npos) continue;
+        enter[sign] = '+';
+        if (std::find(log.begin(), log.begin() + static_cast<long>(i), enter) == log.begin() + static_cast<long>(i))
+            return false;
+    }
+    return true;
+}
+
+class PhysicsTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        TestTypes::Register();
+        TestTypes::RegisterOnce<ContactLog>("Tests.ContactLog");
+        Time::Reset();
+        Contacts().clear();
+    }
+
+    // The engine's frame order, physics included.
+    void Frame() {
+        Time::BeginFrame(1.0 / 60);
+        world.BeginFrame();
+        world.RunStarts();
+        world.RunUpdates();
+        world.RunRoutinesAndInvokes();
+        if (auto* p = world.FindService<PhysicsSystem>()) p->Step(Time::deltaTime());
+        world.RunLateUpdates();
+        world.FlushDestroyed();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    Log Take() {
+        Log out = Contacts();
+        Contacts().clear();
+        return Sorted(out);
+    }
+    void Clear() {
+        for (const auto& o : world.objects()) world.Destroy(o.get());
+        world.FlushDestroyed();
+        Contacts().clear();
+    }
+
+    GameObject* Make(const std::string& name, Vector2 at) {
+        GameObject* go = world.CreateGameObject(name);
+        go->transform().SetPosition({at.x, at.y, 0});
+        go->AddComponent<ContactLog>();
+        return go;
+    }
+    template <class C>
+    C* AddCollider(GameObject* go, bool trigger) {
+        C* c = go->AddComponent<C>();
+        c->SetTrigger(trigger);
+        return c;
+    }
+    Rigidbody2D* AddBody(GameObject* go, RigidbodyType2D type, float gravityScale = 0) {
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(type);
+        rb->SetGravityScale(gravityScale);
+        return rb;
+    }
+
+    World world;
+};
+
+enum class Body { None, Dynamic, Kinematic, Static };
+
+void Equip(PhysicsTest& t, GameObject* go, Body body, bool trigger, bool circle);
+
+struct Rig {
+    const char* name;
+    Body body;
+    bool trigger;
+    bool circle;
+};
+
+TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
+    // The bird is moved only by setting its transform; it rests long enough for Box2D to
+    // put a body to sleep, before going in and after.
+    const Rig birds[] = {
+        {"plain solid box", Body::None, false, false},
+        {"plain trigger circle", Body::None, true, true},
+        {"kinematic body, solid circle", Body::Kinematic, false, true},
+        {"kinematic body, trigger box", Body::Kinematic, true, false},
+        {"weightless dynamic body, solid box", Body::Dynamic, false, false},
+    };
+    const Rig zones[] = {
+        {"plain trigger", Body::None, true, false},
+        {"static body trigger", Body::Static, true, false},
+        {"kinematic body trigger", Body::Kinematic, true, true},
+    };
+    for (const Rig& b : birds)
+        for (const Rig& z : zones) {
+            SCOPED_TRACE(std::string(b.name) + " in " + z.name);
+            GameObject* bird = world.CreateGameObject("bird");
+            GameObject* zone = world.CreateGameObject("zone");
+            bird->transform().SetPosition({-5, 0, 0});
+            bird->AddComponent<ContactLog>();
+            zone->AddComponent<ContactLog>();
+            Equip(*this, bird, b.body, b.trigger, b.circle);
+            Equip(*this, zone, z.body, z.trigger, z.circle);
+            auto frames = [&](int n) {
+                for (int i = 0; i < n; ++i) {
+                    Time::BeginFrame(1.0 / 60);
+                    world.Service<PhysicsSystem>().Step(Time::deltaTime());
+                }
+            };
+            frames(90);
+            EXPECT_EQ(Take(), Log{});
+            bird->transform().SetPosition({0.2f, 0.1f, 0});
+            frames(1);
+            EXPECT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+            frames(90);
+            bird->transform().SetPosition({0.3f, 0.1f, 0});
+            frames(90);
+            EXPECT_EQ(Take(), Log{}) << "resting inside reports nothing";
+            EXPECT_EQ(world.Service<PhysicsSystem>().touchingTriggerPairs(), 1);
+            bird->transform().SetPosition({5, 0, 0});
+            frames(1);
+            EXPECT_EQ(Take(), (Log{"bird-zone", "zone-bird"}));
+            EXPECT_EQ(bird->transform().position().x, 5) << "a weightless body stays where it was put";
+            Clear();
+        }
+}
+
+void Equip(PhysicsTest&, GameObject* go, Body body, bool trigger, bool circle) {
+    if (body != Body::None) {
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(body == Body::Dynamic     ? RigidbodyType2D::Dynamic
+                        : body == Body::Kinematic ? RigidbodyType2D::Kinematic
+                                                  : RigidbodyType2D::Static);
+        rb->SetGravityScale(0);
+    }
+    Collider2D* c;
+    if (circle)
+        c = go->AddComponent<CircleCollider2D>();
+    else
+        c = go->AddComponent<BoxCollider2D>();
+    c->SetTrigger(trigger);
+}
+
+TEST_F(PhysicsTest, SwitchingOffEndsTheContactAtOnceAndOnAgainBeginsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsTest&, GameObject* bird, GameObject* zone)> off;
+        Log atOnce;  // reported inside the switch, before any step
+        std::function<void(PhysicsTest&, GameObject* bird, GameObject* zone)> on;  // null: gone for good
+    };
+    auto colliderOf = [](GameObject* go) { return go->GetComponent<Collider2D>(); };
+    const Case cases[] = {
+        {"the zone's collider switched off", [&](PhysicsTest&, GameObject*, GameObject* z) { colliderOf(z)->SetEnabled(false); },
+         {"bird-zone", "zone-bird"}, [&](PhysicsTest&, GameObject*, GameObject* z) { colliderOf(z)->SetEnabled(true); }},
+        {"the bird's collider switched off", [&](PhysicsTest&, GameObject* b, GameObject*) { colliderOf(b)->SetEnabled(false); },
+         {"bird-zone", "zone-bird"}, [&](PhysicsTest&, GameObject* b, GameObject*) { colliderOf(b)->SetEnabled(true); }},
+        {"the zone deactivated: only the bird hears", [](PhysicsTest&, GameObject*, GameObject* z) { z->SetActive(false); },
+         {"bird-zone"}, [](PhysicsTest&, GameObject*, GameObject* z) { z->SetActive(true); }},
+        {"the bird's parent deactivated", [](PhysicsTest&, GameObject* b, GameObject*) { b->transform().parent()->gameObject().SetActive(false); },
+         {"zone-bird"}, [](PhysicsTest&, GameObject* b, GameObject*) { b->transform().parent()->gameObject().SetActive(true); }},
+        {"the zone destroyed (at the end of the frame)",
+         [](PhysicsTest& t, GameObject*, GameObject* z) {
+             t.world.Destroy(z);
+             EXPECT_EQ(t.Take(), Log{}) << "not before the destruction takes effect";
+             t.world.FlushDestroyed();
+         },
+         {"bird-zone"}, nullptr},
+        {"the bird's collider component destroyed",
+         [&](PhysicsTest& t, GameObject* b, GameObject*) {
+             t.world.Destroy(colliderOf(b));
+             t.world.FlushDestroyed();
+         },
+         {"bird-zone", "zone-bird"}, nullptr},
+        {"the bird's scene unloaded while the zone survives",
+         [](PhysicsTest& t, GameObject*, GameObject* z) {
+             t.world.DontDestroyOnLoad(z);
+             t.world.UnloadScenes();
+         },
+         {"zone-bird"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* nest = world.CreateGameObject("nest");
+        GameObject* bird = Make("bird", {0, 0});
+        bird->transform().SetParent(&nest->transform());
+        AddCollider<CircleCollider2D>(bird, false);
+        GameObject* zone = Make("zone", {0.5f, 0});
+        AddCollider<BoxCollider2D>(zone, true);
+        Frame();
+        ASSERT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+        c.off(*this, bird, zone);
+        EXPECT_EQ(Take(), c.atOnce);
+        Frames(2);
+        EXPECT_EQ(Take(), Log{}) << "nothing more while off";
+        if (c.on) {
+            c.on(*this, bird, zone);
+            EXPECT_EQ(Take(), Log{}) << "a beginning waits for the step";
+            Frame();
+            EXPECT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+        }
+        Clear();
+    }
+}
+
+TEST_F(PhysicsTest, ChangesThatKeepTheShapesOverlappingReportNothing) {
+    // Shapes are rebuilt when the placement's scale changes; the rebuild must not look like
+    // leaving and coming back (a trigger object that grows while the bird is inside).
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* bird, GameObject* zone)> change;
+    };
+    const Case cases[] = {
+        {"the zone grows", [](GameObject*, GameObject* z) { z->transform().SetLocalScale({1.5f, 1.5f, 1}); }},
+        {"the bird is mirrored", [](GameObject* b, GameObject*) { b->transform().SetLocalEulerAngles({0, 180, 0}); }},
+        {"the zone turns", [](GameObject*, GameObject* z) { z->transform().Rotate({0, 0, 30}); }},
+        {"the zone's size changes", [](GameObject*, GameObject* z) { z->GetComponent<BoxCollider2D>()->SetSize({2, 3}); }},
+        {"the bird gets a rigid body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody2D>()->SetGravityScale(0); }},
+        {"the zone becomes solid", [](GameObject*, GameObject* z) { z->GetComponent<Collider2D>()->SetTrigger(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* bird = Make("bird", {0, 0});
+        AddCollider<CircleCollider2D>(bird, true);
+        GameObject* zone = Make("zone", {0.3f, 0});
+        AddCollider<BoxCollider2D>(zone, true);
+        Frame();
+        ASSERT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+        c.change(bird, zone);
+        Frames(3);
+        EXPECT_EQ(Take(), Log{});
+        bird->transform().SetPosition({20, 0, 0});
+        Frame();
+        EXPECT_EQ(Take(), (Log{"bird-zone", "zone-bird"}));
+        Clear();
+    }
+}
+
+TEST_F(PhysicsTest, HandlersThatDestroyOrSwitchThingsOffAreSafe) {
+    // The bird enters two zones in one step; zone a's handler changes the world while the
+    // other contact is still to be told. Only the zones listen.
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsTest&, ContactLog& self, Collider2D& other)> act;
+        Log expected;  // the whole story, up to the bird flying away
+    };
+    const Case cases[] = {
+        {"switches the bird's collider off", [](PhysicsTest&, ContactLog&, Collider2D& other) { other.SetEnabled(false); },
+         {"a+bird", "a-bird", "b+bird", "b-bird"}},
+        {"switches its own collider off",
+         [](PhysicsTest&, ContactLog& self, Collider2D&) { self.GetComponent<Collider2D>()->SetEnabled(false); },
+         {"a+bird", "a-bird", "b+bird", "b-bird"}},
+        {"destroys the bird", [](PhysicsTest& t, ContactLog&, Collider2D& other) { t.world.Destroy(&other.gameObject()); },
+         {"a+bird", "a-bird", "b+bird", "b-bird"}},
+        {"deactivates the bird", [](PhysicsTest&, ContactLog&, Collider2D& other) { other.gameObject().SetActive(false); },
+         {"a+bird", "a-bird", "b+bird", "b-bird"}},
+        {"destroys itself: a dying object hears no end",
+         [](PhysicsTest& t, ContactLog& self, Collider2D&) { t.world.Destroy(&self.gameObject()); },
+         {"a+bird", "b+bird", "b-bird"}},
+        {"destroys the bird's collider and makes a new one",
+         [](PhysicsTest& t, ContactLog&, Collider2D& other) {
+             GameObject& bird = other.gameObject();
+             t.world.Destroy(&other);
+             bird.AddComponent<BoxCollider2D>();
+         },
+         {"a+bird", "a+bird", "a-bird", "a-bird", "b+bird", "b+bird", "b-bird", "b-bird"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = Make("a", {-0.6f, 0});
+        AddCollider<BoxCollider2D>(a, true)->SetSize({0.5f, 0.5f});
+        GameObject* b = Make("b", {0.6f, 0});
+        AddCollider<CircleCollider2D>(b, true)->SetRadius(0.25f);
+        GameObject* bird = world.CreateGameObject("bird");
+        bird->transform().SetPosition({-10, 0, 0});
+        AddCollider<CircleCollider2D>(bird, false);
+        Frame();
+        bool once = false;
+        a->GetComponent<ContactLog>()->onEnter = [&](ContactLog& self, Collider2D& other) {
+            if (once) return;
+            once = true;
+            c.act(*this, self, other);
+        };
+        bird->transform().SetPosition({0, 0, 0});
+        Frames(2);
+        if (GameObject* still = world.Find("bird")) {
+            still->transform().SetPosition({10, 0, 0});
+            Frame();
+        }
+        EXPECT_TRUE(EndsFollowBeginnings(Contacts())) << ::testing::PrintToString(Contacts());
+        EXPECT_EQ(Take(), c.expected);
+        Clear();
+    }
+}
+
+TEST_F(PhysicsTest, PointQueryTestsTheShapeOnTheMaskedLayers) {
+    TestSupport::TempContent content;  // layers Default, Blocking, Player
+    const LayerMask blocking{1u << 1};
+    const LayerMask both{(1u << 0) | (1u << 1)};
+    GameObject* wall = Make("wall", {0, 0});
+    wall->SetLayer(1);
+    AddCollider<BoxCollider2D>(wall, false)->SetSize({2, 2});
+    GameObject* ball = Make("ball", {5, 0});
+    AddCollider<CircleCollider2D>(ball, false)->SetRadius(1);
+    GameObject* diamond = Make("diamond", {0, 5});
+    diamond->SetLayer(1);
+    diamond->transform().SetLocalEulerAngles({0, 0, 45});
+    AddCollider<BoxCollider2D>(diamond, false)->SetSize({2, 2});
+    GameObject* zone = Make("zone", {-5, 0});
+    zone->SetLayer(1);
+    AddCollider<BoxCollider2D>(zone, true);
+    GameObject* wide = Make("wide", {0, -5});
+    wide->SetLayer(1);
+    wide->transform().SetLocalScale({3, 1, 1});
+    auto* wideBox = AddCollider<BoxCollider2D>(wide, false);
+    wideBox->SetOffset({0.5f, 0});
+    GameObject* star = Make("star", {10, 0});
+    star->SetLayer(1);
+    AddCollider<PolygonCollider2D>(star, false)->SetPoints({{0, 2}, {0.5f, 0.5f}, {2, 0}, {0.5f, -0.5f}, {0, -2}, {-0.5f, -0.5f}, {-2, 0}, {-0.5f, 0.5f}});
+
+    struct Case {
+        const char* name;
+        Vector2 point;
+        LayerMask mask;
+        const char* expected;  // null: nothing
+    };
+    const Case cases[] = {
+        {"inside a blocking box", {0.9f, -0.9f}, blocking, "wall"},
+        {"just outside it", {1.05f, 0}, blocking, nullptr},
+        {"a circle on a masked-out layer", {5, 0}, blocking, nullptr},
+        {"the same circle with its layer in the mask", {5, 0}, both, "ball"},
+        {"inside the circle's box, outside the circle", {5.8f, 0.8f}, both, nullptr},
+        {"inside the turned box's box, outside the turned box", {0.9f, 5.9f}, blocking, nullptr},
+        {"inside the turned box", {0, 6.3f}, blocking, "diamond"},
+        {"a trigger counts", {-5, 0.4f}, blocking, "zone"},
+        {"scaled and offset: the offset scales too", {2.9f, -5}, blocking, "wide"},
+        {"left of the scaled box", {-1.1f, -5}, blocking, nullptr},
+        {"in a point of a concave polygon", {10, 1.8f}, blocking, "star"},
+        {"between two points of it, inside their hull", {10.9f, 0.9f}, blocking, nullptr},
+        {"an empty mask", {0, 0}, LayerMask{}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Collider2D* hit = world.Service<PhysicsSystem>().OverlapPoint(c.point, c.mask);
+        if (!c.expected)
+            EXPECT_EQ(hit, nullptr) << hit->gameObject().name();
+        else
+            EXPECT_TRUE(hit && hit->gameObject().name() == c.expected);
+    }
+
+    // Moved or switched off this frame, before any step.
+    wall->transform().SetPosition({0, 20, 0});
+    EXPECT_EQ(world.Service<PhysicsSystem>().OverlapPoint({0, 0}, blocking), nullptr);
+    EXPECT_EQ(world.Service<PhysicsSystem>().OverlapPoint({0, 20.5f}, blocking), wall->GetComponent<Collider2D>());
+    wall->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(world.Service<PhysicsSystem>().OverlapPoint({0, 20.5f}, blocking), nullptr);
+}
+
+TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {
+    struct Case {
+        const char* name;
+        float gravityScale;
+        Vector2 impulse;
+        float degreesPerSecond;
+    };
+    const Case cases[] = {
+        {"full gravity and a push down", 1, {0, -2}, 0},
+        {"no gravity, only the push", 0, {0, -2}, 0},
+        {"half gravity, sideways, spinning", 0.5f, {1.5f, 0}, 90},
+    };
+    constexpr int Steps = 45;
+    constexpr float Dt = 1.0f / 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* apple = world.CreateGameObject("apple");
+        apple->transform().SetPosition({1, 4, 0});
+        auto* shape = apple->AddComponent<CircleCollider2D>();
+        shape->SetRadius(0.25f);
+        auto* rb = apple->AddComponent<Rigidbody2D>();
+        rb->SetGravityScale(c.gravityScale);
+        rb->AddImpulse(c.impulse);
+        rb->SetAngularVelocity(c.degreesPerSecond);
+
+        b2World plain({0, -9.81f});
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {1, 4};
+        def.gravityScale = c.gravityScale;
+        b2Body* body = plain.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 0.25f;
+        b2FixtureDef fd;
+        fd.shape = &circle;
+        fd.density = 1;
+        fd.friction = 0.2f;
+        body->CreateFixture(&fd);
+        body->ApplyLinearImpulseToCenter({c.impulse.x, c.impulse.y}, true);
+        body->SetAngularVelocity(c.degreesPerSecond * Deg2Rad);
+
+        float lastY = apple->transform().position().y;
+        for (int i = 0; i < Steps; ++i) {
+            world.Service<PhysicsSystem>().Step(Dt);
+            plain.Step(Dt, 8, 3);
+            if (c.impulse.y < 0) {
+                EXPECT_LT(apple->transform().position().y, lastY) << "step " << i;
+            }
+            lastY = apple->transform().position().y;
+        }
+        EXPECT_NEAR(rb->mass(), body->GetMass(), 1e-6f);
+        EXPECT_NEAR(rb->velocity().x, body->GetLinearVelocity().x, 1e-4f);
+        EXPECT_NEAR(rb->velocity().y, body->GetLinearVelocity().y, 1e-4f);
+        EXPECT_NEAR(apple->transform().position().x, body->GetPosition().x, 1e-4f);
+        EXPECT_NEAR(apple->transform().position().y, body->GetPosition().y, 1e-4f);
+        EXPECT_NEAR(apple->transform().eulerAngles().z, std::fmod(body->GetAngle() * Rad2Deg + 360, 360), 1e-2f);
+        // v = impulse / m + g * scale * t, up to Box2D's order of integration.
+        const float t = Steps * Dt;
+        EXPECT_NEAR(rb->velocity().y, c.impulse.y / body->GetMass() - 9.81f * c.gravityScale * t, 1e-3f);
+        world.Destroy(apple);
+        world.FlushDestroyed();
+    }
+}
+
+TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
+    TestSupport::TempContent content;
+    auto r = SceneLoader::LoadSceneText(world, R"({"objects": [
+        {"id": "ball", "name": "ball", "layer": "Player", "position": [0, 5, 0], "components": [
+            {"type": "CircleCollider2D", "fields": {"radius": 0.5, "restitution": 0.2}},
+            {"type": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 1}}]},
+        {"id": "floor", "position": [0, -1, 0], "components": [
+            {"type": "Platform.BoxCollider2D", "fields": {"size": [10, 1]}}]},
+        {"id": "zone", "name": "zone", "position": [0, 2.5, 0], "components": [
+            {"type": "PolygonCollider2D", "fields": {"points": [[-1, -1], [1, -1], [0, 1]], "isTrigger": true}},
+            {"type": "Tests.ContactLog"}]}
+    ]})", "content/scenes/T.json");
+    ASSERT_TRUE(r.ok()) << r.error;
+    world.Adopt(std::move(r.objects), world.NewSceneHandle());
+    for (int i = 0; i < 180; ++i) Frame();
+    GameObject* ball = world.FindBySceneId("ball");
+    // Fell through the zone, bounced on the floor and came to rest on it.
+    EXPECT_EQ(Take(), (Log{"zone+ball", "zone-ball"}));
+    EXPECT_NEAR(ball->transform().position().y, -0.5f + 0.5f, 0.02f);
+
+    auto bad = SceneLoader::LoadSceneText(world, R"({"objects": [{"id": "b", "components": [
+        {"type": "Rigidbody2D", "fields": {"bodyType": "Floating"}}]}]})", "content/scenes/T.json");
+    EXPECT_EQ(bad.error, "content/scenes/T.json: object 'b', component 'Rigidbody2D', field 'bodyType': 'Floating' is not a RigidbodyType2D value");
+}
+
+}  // namespace
