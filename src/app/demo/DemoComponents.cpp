@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 
 namespace Demo {
 
@@ -56,12 +57,31 @@ void Drift::Update() {
     transform().SetLocalPosition(p);
 }
 
+void TriggerLight::Awake() {
+    if (auto* r = GetComponent<Renderer>()) _idleColor = r->color;
+}
+
+void TriggerLight::OnTriggerEnter2D(Collider2D&) {
+    ++_inside;
+    Show();
+}
+
+void TriggerLight::OnTriggerExit2D(Collider2D&) {
+    if (_inside > 0) --_inside;
+    Show();
+}
+
+void TriggerLight::Show() {
+    if (auto* r = GetComponent<Renderer>()) r->color = _inside > 0 ? _litColor : _idleColor;
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
+    r.Register<TriggerLight>("Demo.TriggerLight");
 }
 
 }  // namespace Demo

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/physics/Collider2D.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -70,6 +71,24 @@ private:
     float _maxSpeed = 0.6f;
     float _wrapX = 11;
     float _speed = 0;
+};
+
+// Lights its object's renderer up while any other collider is inside its trigger.
+class TriggerLight final : public Platform::Component {
+public:
+    static void Describe(auto& t) { t.Field("_litColor", &TriggerLight::_litColor); }
+
+protected:
+    void Awake() override;
+    void OnTriggerEnter2D(Platform::Collider2D& other) override;
+    void OnTriggerExit2D(Platform::Collider2D& other) override;
+
+private:
+    void Show();
+
+    Platform::Color _litColor{1, 0.88f, 0.3f, 1};
+    Platform::Color _idleColor;
+    int _inside = 0;
 };
 
 void RegisterDemoTypes();

@@ -289,6 +289,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
     // sleeping body takes no part in new contacts.
     rb._body->SetTransform({p.pose[0], p.pose[1]}, p.pose[2]);
     rb._body->SetAwake(true);
+    if (rb._body->GetType() == b2_staticBody) WakeTouched(*rb._body);
     std::copy(p.pose, p.pose + 3, rb._pose);
     std::copy(p.pose, p.pose + 3, rb._bodyPose);
 }
@@ -305,6 +306,7 @@ b2Body* PhysicsSystem::HomeFor(const Collider2D& c) const {
 void PhysicsSystem::SyncCollider(Collider2D& c) {
     const Placement p = PlacementOf(c.transform());
     b2Body* home = HomeFor(c);
+    bool moved = false;
     if (home) {
         if (c._ownBody) {
             DestroyFixtures(c);
@@ -334,11 +336,33 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
         } else if (!Same(p.pose, c._ownPose, 3)) {
             c._ownBody->SetTransform({p.pose[0], p.pose[1]}, p.pose[2]);
             std::copy(p.pose, p.pose + 3, c._ownPose);
+            moved = true;
         }
         home = c._ownBody;
     }
-    if (c._body != home || c._builtVersion != c._shapeVersion || !Same(p.shape, c._builtShape, 4))
+    if (c._body != home || c._builtVersion != c._shapeVersion || !Same(p.shape, c._builtShape, 4)) {
         Build(c, home, p.shape);
+        moved = true;
+    }
+    if (moved && home->GetType() == b2_staticBody) WakeTouched(*home);
+}
+
+void PhysicsSystem::WakeTouched(b2Body& body) {
+    // Box2D updates no contact between a static body and a sleeping one: a static collider
+    // moved onto or off a resting body must wake it, or neither would hear of the other.
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+        if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+    struct Waker final : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* other = f->GetBody();
+            if (other != self && other->GetType() == b2_dynamicBody) other->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) _b2->QueryAABB(&waker, f->GetAABB(i));
 }
 
 void PhysicsSystem::Build(Collider2D& c, b2Body* home, const float shape[4]) {

@@ -74,6 +74,7 @@ private:
     void Build(Collider2D& collider, b2Body* home, const float shape[4]);
     void DestroyFixtures(Collider2D& collider);
     void WriteBack(Rigidbody2D& body);
+    void WakeTouched(b2Body& body);
 
     void ContactChanged(std::uint64_t a, std::uint64_t b, int delta);
     void QueueChanges();

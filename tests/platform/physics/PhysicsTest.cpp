@@ -138,11 +138,13 @@ TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
         {"kinematic body, solid circle", Body::Kinematic, false, true},
         {"kinematic body, trigger box", Body::Kinematic, true, false},
         {"weightless dynamic body, solid box", Body::Dynamic, false, false},
+        {"static body, solid box", Body::Static, false, false},
     };
     const Rig zones[] = {
         {"plain trigger", Body::None, true, false},
         {"static body trigger", Body::Static, true, false},
         {"kinematic body trigger", Body::Kinematic, true, true},
+        {"weightless dynamic body trigger", Body::Dynamic, true, false},
     };
     for (const Rig& b : birds)
         for (const Rig& z : zones) {
