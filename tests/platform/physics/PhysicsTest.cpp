@@ -416,11 +416,14 @@ TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {
         float gravityScale;
         Vector2 impulse;
         float degreesPerSecond;
+        int restFrames;  // weightless and untouched first, long enough to fall asleep
     };
     const Case cases[] = {
-        {"full gravity and a push down", 1, {0, -2}, 0},
-        {"no gravity, only the push", 0, {0, -2}, 0},
-        {"half gravity, sideways, spinning", 0.5f, {1.5f, 0}, 90},
+        {"full gravity and a push down", 1, {0, -2}, 0, 0},
+        {"no gravity, only the push", 0, {0, -2}, 0, 0},
+        {"half gravity, sideways, spinning", 0.5f, {1.5f, 0}, 90, 0},
+        {"asleep, then gravity alone", 1, {0, 0}, 0, 90},
+        {"asleep, then gravity and a push down", 1, {0, -2}, 0, 90},
     };
     constexpr int Steps = 45;
     constexpr float Dt = 1.0f / 60;
@@ -431,8 +434,13 @@ TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {
         auto* shape = apple->AddComponent<CircleCollider2D>();
         shape->SetRadius(0.25f);
         auto* rb = apple->AddComponent<Rigidbody2D>();
+        if (c.restFrames > 0) {
+            rb->SetGravityScale(0);
+            for (int i = 0; i < c.restFrames; ++i) world.Service<PhysicsSystem>().Step(Dt);
+            ASSERT_FALSE(rb->isAwake());
+        }
         rb->SetGravityScale(c.gravityScale);
-        rb->AddImpulse(c.impulse);
+        if (c.impulse.x != 0 || c.impulse.y != 0) rb->AddImpulse(c.impulse);  // an impulse wakes a body
         rb->SetAngularVelocity(c.degreesPerSecond);
 
         b2World plain({0, -9.81f});
@@ -455,7 +463,7 @@ TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {
         for (int i = 0; i < Steps; ++i) {
             world.Service<PhysicsSystem>().Step(Dt);
             plain.Step(Dt, 8, 3);
-            if (c.impulse.y < 0) {
+            if (c.impulse.y < 0 || c.restFrames > 0) {
                 EXPECT_LT(apple->transform().position().y, lastY) << "step " << i;
             }
             lastY = apple->transform().position().y;
@@ -472,6 +480,17 @@ TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {
         world.Destroy(apple);
         world.FlushDestroyed();
     }
+}
+
+TEST_F(PhysicsTest, DisabledComponentsStillHearContacts) {
+    // So a component kept off until something touches it can switch itself on.
+    GameObject* zone = Make("zone", {0, 0});
+    AddCollider<BoxCollider2D>(zone, true);
+    zone->GetComponent<ContactLog>()->SetEnabled(false);
+    GameObject* bird = world.CreateGameObject("bird");
+    AddCollider<CircleCollider2D>(bird, false);
+    Frame();
+    EXPECT_EQ(Take(), Log{"zone+bird"});
 }
 
 TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
