@@ -270,6 +270,14 @@ TEST_F(PhysicsTest, ChangesThatKeepTheShapesOverlappingReportNothing) {
         {"the zone turns", [](GameObject*, GameObject* z) { z->transform().Rotate({0, 0, 30}); }},
         {"the zone's size changes", [](GameObject*, GameObject* z) { z->GetComponent<BoxCollider2D>()->SetSize({2, 3}); }},
         {"the bird gets a rigid body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody2D>()->SetGravityScale(0); }},
+        {"the zone's kinematic body is switched off",
+         [](GameObject*, GameObject* z) {
+             auto* rb = z->AddComponent<Rigidbody2D>();
+             rb->SetBodyType(RigidbodyType2D::Kinematic);
+             z->GetComponent<Collider2D>()->SetTrigger(false);
+             ASSERT_EQ(z->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+             rb->SetEnabled(false);
+         }},
         {"the zone becomes solid", [](GameObject*, GameObject* z) { z->GetComponent<Collider2D>()->SetTrigger(false); }},
     };
     for (const Case& c : cases) {
