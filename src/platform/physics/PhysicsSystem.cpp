@@ -187,6 +187,8 @@ int PhysicsSystem::touchingTriggerPairs() const {
     return static_cast<int>(std::count_if(_pairs.begin(), _pairs.end(), [](const Pair& p) { return p.reported; }));
 }
 
+int PhysicsSystem::bodyCount() const { return _b2->GetBodyCount(); }
+
 void PhysicsSystem::Step(float deltaTime) {
     Sync();
     _b2->Step(std::max(deltaTime, 0.0f), VelocityIterations, PositionIterations);

@@ -44,8 +44,9 @@ public:
     Vector2 gravity() const;
     void SetGravity(Vector2 gravity);
 
-    // Trigger contacts being reported as touching (for tests and the state dump).
+    // Trigger contacts reported as touching, and Box2D bodies alive (for tests).
     int touchingTriggerPairs() const;
+    int bodyCount() const;
 
 private:
     friend class Collider2D;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ bool EndsFollowBeginnings(const Log& log) {
     return true;
 }
 
+// A collider and, unless `body` is empty, a weightless rigid body of that type.
+struct Rig {
+    const char* name;
+    std::optional<RigidbodyType2D> body;
+    bool trigger;
+    bool circle;
+};
+
 class PhysicsTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -108,43 +117,27 @@ public:
         c->SetTrigger(trigger);
         return c;
     }
-    Rigidbody2D* AddBody(GameObject* go, RigidbodyType2D type, float gravityScale = 0) {
-        auto* rb = go->AddComponent<Rigidbody2D>();
-        rb->SetBodyType(type);
-        rb->SetGravityScale(gravityScale);
-        return rb;
-    }
+    void Equip(GameObject* go, const Rig& rig);
 
     World world;
-};
-
-enum class Body { None, Dynamic, Kinematic, Static };
-
-void Equip(PhysicsTest& t, GameObject* go, Body body, bool trigger, bool circle);
-
-struct Rig {
-    const char* name;
-    Body body;
-    bool trigger;
-    bool circle;
 };
 
 TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
     // The bird is moved only by setting its transform; it rests long enough for Box2D to
     // put a body to sleep, before going in and after.
     const Rig birds[] = {
-        {"plain solid box", Body::None, false, false},
-        {"plain trigger circle", Body::None, true, true},
-        {"kinematic body, solid circle", Body::Kinematic, false, true},
-        {"kinematic body, trigger box", Body::Kinematic, true, false},
-        {"weightless dynamic body, solid box", Body::Dynamic, false, false},
-        {"static body, solid box", Body::Static, false, false},
+        {"plain solid box", std::nullopt, false, false},
+        {"plain trigger circle", std::nullopt, true, true},
+        {"kinematic body, solid circle", RigidbodyType2D::Kinematic, false, true},
+        {"kinematic body, trigger box", RigidbodyType2D::Kinematic, true, false},
+        {"weightless dynamic body, solid box", RigidbodyType2D::Dynamic, false, false},
+        {"static body, solid box", RigidbodyType2D::Static, false, false},
     };
     const Rig zones[] = {
-        {"plain trigger", Body::None, true, false},
-        {"static body trigger", Body::Static, true, false},
-        {"kinematic body trigger", Body::Kinematic, true, true},
-        {"weightless dynamic body trigger", Body::Dynamic, true, false},
+        {"plain trigger", std::nullopt, true, false},
+        {"static body trigger", RigidbodyType2D::Static, true, false},
+        {"kinematic body trigger", RigidbodyType2D::Kinematic, true, true},
+        {"weightless dynamic body trigger", RigidbodyType2D::Dynamic, true, false},
     };
     for (const Rig& b : birds)
         for (const Rig& z : zones) {
@@ -154,8 +147,8 @@ TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
             bird->transform().SetPosition({-5, 0, 0});
             bird->AddComponent<ContactLog>();
             zone->AddComponent<ContactLog>();
-            Equip(*this, bird, b.body, b.trigger, b.circle);
-            Equip(*this, zone, z.body, z.trigger, z.circle);
+            Equip(bird, b);
+            Equip(zone, z);
             auto frames = [&](int n) {
                 for (int i = 0; i < n; ++i) {
                     Time::BeginFrame(1.0 / 60);
@@ -180,20 +173,15 @@ TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
         }
 }
 
-void Equip(PhysicsTest&, GameObject* go, Body body, bool trigger, bool circle) {
-    if (body != Body::None) {
+void PhysicsTest::Equip(GameObject* go, const Rig& rig) {
+    if (rig.body) {
         auto* rb = go->AddComponent<Rigidbody2D>();
-        rb->SetBodyType(body == Body::Dynamic     ? RigidbodyType2D::Dynamic
-                        : body == Body::Kinematic ? RigidbodyType2D::Kinematic
-                                                  : RigidbodyType2D::Static);
+        rb->SetBodyType(*rig.body);
         rb->SetGravityScale(0);
     }
-    Collider2D* c;
-    if (circle)
-        c = go->AddComponent<CircleCollider2D>();
-    else
-        c = go->AddComponent<BoxCollider2D>();
-    c->SetTrigger(trigger);
+    Collider2D* c = rig.circle ? static_cast<Collider2D*>(go->AddComponent<CircleCollider2D>())
+                               : static_cast<Collider2D*>(go->AddComponent<BoxCollider2D>());
+    c->SetTrigger(rig.trigger);
 }
 
 TEST_F(PhysicsTest, SwitchingOffEndsTheContactAtOnceAndOnAgainBeginsIt) {
@@ -520,6 +508,10 @@ TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
     // Fell through the zone, bounced on the floor and came to rest on it.
     EXPECT_EQ(Take(), (Log{"zone+ball", "zone-ball"}));
     EXPECT_NEAR(ball->transform().position().y, -0.5f + 0.5f, 0.02f);
+
+    world.UnloadScenes();
+    EXPECT_EQ(world.Service<PhysicsSystem>().bodyCount(), 0);
+    EXPECT_EQ(world.Service<PhysicsSystem>().touchingTriggerPairs(), 0);
 
     auto bad = SceneLoader::LoadSceneText(world, R"({"objects": [{"id": "b", "components": [
         {"type": "Rigidbody2D", "fields": {"bodyType": "Floating"}}]}]})", "content/scenes/T.json");
