@@ -148,9 +148,8 @@ private:
     PhysicsSystem& _system;
 };
 
-PhysicsSystem::PhysicsSystem(World& world)
-    : _world(world),
-      _b2(std::make_unique<b2World>(b2Vec2{DefaultGravity.x, DefaultGravity.y})),
+PhysicsSystem::PhysicsSystem(World&)
+    : _b2(std::make_unique<b2World>(b2Vec2{DefaultGravity.x, DefaultGravity.y})),
       _listener(std::make_unique<Listener>(*this)) {
     _b2->SetContactListener(_listener.get());
     _b2->SetContactFilter(_listener.get());

@@ -82,7 +82,6 @@ private:
     void Dispatch();
     void Deliver(Collider2D& self, Collider2D& other, std::uint64_t otherId, bool enter);
 
-    World& _world;
     std::unique_ptr<b2World> _b2;
     std::unique_ptr<Listener> _listener;
     std::vector<Collider2D*> _colliders;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
 
 using namespace Platform;
 
@@ -487,6 +494,55 @@ TEST_F(PhysicsTest, DisabledComponentsStillHearContacts) {
     AddCollider<CircleCollider2D>(bird, false);
     Frame();
     EXPECT_EQ(Take(), Log{"zone+bird"});
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    // A bird flying to and fro through a growing zone and a star, over balls bouncing on a floor:
+    // contacts begin and end, shapes are rebuilt, bodies written back, every frame.
+    GameObject* floor = Make("floor", {0, -3});
+    AddCollider<BoxCollider2D>(floor, false)->SetSize({20, 1});
+    for (int i = 0; i < 6; ++i) {
+        GameObject* ball = Make("ball", {static_cast<float>(i) - 3, 2});
+        AddCollider<CircleCollider2D>(ball, false)->SetRadius(0.3f);
+        ball->AddComponent<Rigidbody2D>();
+        ball->GetComponent<Collider2D>()->SetTrigger(false);
+    }
+    GameObject* zone = Make("zone", {-1, 0});
+    AddCollider<BoxCollider2D>(zone, true);
+    GameObject* star = Make("star", {1.5f, 0});
+    AddCollider<PolygonCollider2D>(star, true)->SetPoints({{0, 1}, {0.3f, 0.3f}, {1, 0}, {0.3f, -0.3f}, {0, -1}, {-0.3f, -0.3f}, {-1, 0}, {-0.3f, 0.3f}});
+    GameObject* bird = Make("bird", {-4, 0});
+    AddCollider<CircleCollider2D>(bird, false);
+    auto fly = [&](int frame) {
+        bird->transform().SetPosition({4 * std::sin(static_cast<float>(frame) * 0.1f), 0, 0});
+        zone->transform().SetLocalScale({1 + 0.3f * std::sin(static_cast<float>(frame) * 0.2f), 1, 1});
+        Frame();
+        world.Service<PhysicsSystem>().OverlapPoint({1.5f, 0.5f}, LayerMask{1});
+    };
+    for (int i = 0; i < 240; ++i) fly(i);
+    Take();
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 126; ++i) fly(i);
+    g_counting = false;
+    Log seen = Take();
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(seen.size(), 8u) << "the bird went in and out";
+#endif
 }
 
 TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
