@@ -8,6 +8,7 @@
 
 namespace Platform {
 
+class Collider2D;
 class GameObject;
 class Transform;
 class World;
@@ -58,10 +59,16 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Trigger contacts between a collider of this object and `other`, another object's
+    // collider. Sent to every component of an active object, enabled or not, so a disabled
+    // component can switch itself on in answer.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsSystem;
 
     GameObject* _gameObject = nullptr;
     const TypeInfo* _type = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/followcamera/VirtualCamera.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
@@ -192,6 +193,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FrameStep::Routines);
     if (auto* tweens = _world->FindService<TweenManager>()) tweens->Step();
     RunHooks(FrameStep::Tweens);
+    if (auto* physics = _world->FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
     RunHooks(FrameStep::Physics);
     _world->RunLateUpdates();
     if (auto* cameras = _world->FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());

@@ -5,6 +5,8 @@
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -27,6 +29,11 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterParticleTypes();
     RegisterUITypes();
+    r.Register<Collider2D>("Platform.Collider2D");
+    r.Register<BoxCollider2D>("Platform.BoxCollider2D");
+    r.Register<CircleCollider2D>("Platform.CircleCollider2D");
+    r.Register<PolygonCollider2D>("Platform.PolygonCollider2D");
+    r.Register<Rigidbody2D>("Platform.Rigidbody2D");
 }
 
 }  // namespace Platform

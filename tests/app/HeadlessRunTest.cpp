@@ -24,6 +24,25 @@ protected:
     TestSupport::TempDir dir;
 };
 
+TEST_F(HeadlessRun, DemoLanternLightsWhileTheBallFallsThroughIt) {
+    auto r = Run("wait 0.45\ndump " + Path("before.json").string() + "\nwait 0.45\ndump " + Path("inside.json").string() +
+                 "\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto find = [&](const char* file, const char* name) {
+        std::ifstream in(Path(file));
+        nlohmann::json state = nlohmann::json::parse(in);
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) return o;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(find("before.json", "Lantern")["components"][0]["fields"]["color"], "#D9D2B8FF");
+    EXPECT_EQ(find("inside.json", "Lantern")["components"][0]["fields"]["color"], "#FFE14DFF");
+    const float before = find("before.json", "Ball")["position"][1].get<float>();
+    const float inside = find("inside.json", "Ball")["position"][1].get<float>();
+    EXPECT_LT(inside, before);
+    EXPECT_NEAR(inside, 0.8f, 0.8f + 0.3f);
+}
+
 TEST_F(HeadlessRun, DemoScriptFliesTheBirdAndDumpsState) {
     const std::string dump = Path("state.json").string();
     const std::string shot = Path("demo.png").string();

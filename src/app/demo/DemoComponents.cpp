@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 
 namespace Demo {
 
@@ -113,6 +114,24 @@ Routine PeriodicSound::Repeat() {
     }
 }
 
+void TriggerLight::Awake() {
+    if (auto* r = GetComponent<Renderer>()) _idleColor = r->color;
+}
+
+void TriggerLight::OnTriggerEnter2D(Collider2D&) {
+    ++_inside;
+    Show();
+}
+
+void TriggerLight::OnTriggerExit2D(Collider2D&) {
+    if (_inside > 0) --_inside;
+    Show();
+}
+
+void TriggerLight::Show() {
+    if (auto* r = GetComponent<Renderer>()) r->color = _inside > 0 ? _litColor : _idleColor;
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
@@ -123,6 +142,7 @@ void RegisterDemoTypes() {
     r.Register<TapCounter>("Demo.TapCounter");
     r.Register<TweenLoop>("Demo.TweenLoop");
     r.Register<PunchPulse>("Demo.PunchPulse");
+    r.Register<TriggerLight>("Demo.TriggerLight");
 }
 
 }  // namespace Demo

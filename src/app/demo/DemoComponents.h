@@ -9,6 +9,7 @@
 #include "platform/Routine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/inputactions/InputActions.h"
+#include "platform/physics/Collider2D.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -117,6 +118,24 @@ private:
     float _firstDelay = 1;
     float _interval = 4;
     std::size_t _next = 0;
+};
+
+// Lights its object's renderer up while any other collider is inside its trigger.
+class TriggerLight final : public Platform::Component {
+public:
+    static void Describe(auto& t) { t.Field("_litColor", &TriggerLight::_litColor); }
+
+protected:
+    void Awake() override;
+    void OnTriggerEnter2D(Platform::Collider2D& other) override;
+    void OnTriggerExit2D(Platform::Collider2D& other) override;
+
+private:
+    void Show();
+
+    Platform::Color _litColor{1, 0.88f, 0.3f, 1};
+    Platform::Color _idleColor;
+    int _inside = 0;
 };
 
 void RegisterDemoTypes();
