@@ -2,8 +2,8 @@
 
 #include "platform/Fields.h"
 #include "platform/Transform.h"
-#include "platform/followcamera/VirtualCamera.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/followcamera/VirtualCamera.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -83,6 +83,8 @@ void PointerFollower::Update() {
     Vector2 at = _position->ReadValue<Vector2>();
     Vector3 target = cam->ScreenToWorldPoint({at.x, at.y, 0});
     Vector3 here = transform().position();
+    target.x = std::clamp(target.x, _areaMin.x, _areaMax.x);
+    target.y = std::clamp(target.y, _areaMin.y, _areaMax.y);
     target.z = here.z;
     if (Vector3::Distance(here, target) < 0.01f) return;
     // Half a turn about the vertical axis mirrors the bird to face left.

@@ -55,6 +55,8 @@ public:
     static void Describe(auto& t) {
         t.Field("_speed", &PointerFollower::_speed);
         t.Field("_input", &PointerFollower::_input);
+        t.Field("_areaMin", &PointerFollower::_areaMin);
+        t.Field("_areaMax", &PointerFollower::_areaMax);
     }
 
 protected:
@@ -69,6 +71,10 @@ private:
     void OnPressEnded(const Platform::InputAction::CallbackContext& c);
 
     float _speed = 4;
+    // Where the bird may go: with a camera that follows it, a finger held near the edge would
+    // otherwise fly it off the scene.
+    Platform::Vector2 _areaMin{-1000, -1000};
+    Platform::Vector2 _areaMax{1000, 1000};
     const Platform::InputActionDefinition* _input = nullptr;
     std::unique_ptr<Platform::InputActionAsset> _actions;
     Platform::InputActionMap* _map = nullptr;
