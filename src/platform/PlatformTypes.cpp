@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimator.h"
 
 namespace Platform {
 
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
     r.Register<Renderer>("Platform.Renderer");
     r.Register<ShapeRenderer>("Platform.ShapeRenderer");
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
+    r.Register<SkeletonAnimator>("Platform.SkeletonAnimator");
 }
 
 }  // namespace Platform
