@@ -1,0 +1,56 @@
+#include "platform/render/RenderTestSupport.h"
+#include "platform/Transform.h"
+#include "platform/skeleton/SkeletonAnimator.h"
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+class SkeletonRender : public Scene {};
+
+TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
+    std::string error;
+    const SkeletonData* data = SkeletonData::LoadResource("skeleton/overlap.json", error);
+    ASSERT_TRUE(data) << error;
+    GameObject* go = world.CreateGameObject("rig");
+    auto* animator = go->AddComponent<SkeletonAnimator>();
+    animator->SetSkeleton(data);
+    // Colours multiply: a yellow slot under a cyan renderer is green, red under it black.
+    animator->color = {0, 1, 1, 1};
+
+    struct Case {
+        const char* what;
+        Vector3 euler, scale;
+        float side;  // +1 as authored, -1 mirrored
+    };
+    const Case cases[] = {
+        {"as authored", {0, 0, 0}, {1, 1, 1}, 1},
+        {"half a turn about y", {0, 180, 0}, {1, 1, 1}, -1},
+        {"negative x scale", {0, 0, 0}, {-1, 1, 1}, -1},
+    };
+    struct Probe {
+        Vector2 at;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {{0.5f, 0}, Blue},      // the later slot covers the earlier one
+        {{-0.7f, 0.5f}, Black},  // only the earlier one, red
+        {{0, 1.3f}, Sky},
+        {{-3, 0}, Green},
+        {{3.5f, 0}, Blue},  // the sprite's halves on the arm: blue, then yellow
+        {{4.5f, 0}, Green},
+        {{5.3f, 0}, Sky},
+    };
+    for (const Case& c : cases) {
+        go->transform().SetLocalEulerAngles(c.euler);
+        go->transform().SetLocalScale(c.scale);
+        render.DrawFrame();
+        for (const Probe& p : probes) {
+            EXPECT_TRUE(SameColor(At({p.at.x * c.side, p.at.y}), p.expected))
+                << c.what << " at " << p.at.x * c.side << ", " << p.at.y;
+        }
+    }
+}
+
+}  // namespace
