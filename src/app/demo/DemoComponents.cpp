@@ -1,5 +1,6 @@
 #include "app/demo/DemoComponents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Fields.h"
@@ -56,12 +57,31 @@ void Drift::Update() {
     transform().SetLocalPosition(p);
 }
 
+void SkeletonShowcase::OnEnable() { StartCoroutine(Show()); }
+
+Routine SkeletonShowcase::Show() {
+    for (std::size_t n = 0;; ++n) {
+        co_await WaitForSeconds{_interval};
+        SkeletonAnimator* animator = _animator.get();
+        if (!animator || _tricks.empty()) continue;
+        animator->SetAnimation(0, _tricks[n % _tricks.size()], false);
+        animator->AddAnimation(0, _idle, true);
+        const std::size_t every = static_cast<std::size_t>(std::max(_tricksPerSkin, 1));
+        if (!_skins.empty() && n % every == every - 1) {
+            animator->SetSkin(_skins[(n / every) % _skins.size()]);
+            animator->SetSlotsToSetupPose();
+            animator->ApplyPoseNow();
+        }
+    }
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
     r.Register<Spin>("Demo.Spin");
     r.Register<PointerFollower>("Demo.PointerFollower");
     r.Register<Drift>("Demo.Drift");
+    r.Register<SkeletonShowcase>("Demo.SkeletonShowcase");
 }
 
 }  // namespace Demo

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/Routine.h"
+#include "platform/skeleton/AnimationReference.h"
+#include "platform/skeleton/SkeletonAnimator.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -70,6 +76,33 @@ private:
     float _maxSpeed = 0.6f;
     float _wrapX = 11;
     float _speed = 0;
+};
+
+// Every few seconds plays the next trick once, queues the idle loop back behind it, and
+// now and then changes the skin, shown in the same frame.
+class SkeletonShowcase final : public Platform::Component {
+public:
+    static void Describe(auto& t) {
+        t.Field("_animator", &SkeletonShowcase::_animator);
+        t.Field("_idle", &SkeletonShowcase::_idle);
+        t.Field("_tricks", &SkeletonShowcase::_tricks);
+        t.Field("_skins", &SkeletonShowcase::_skins);
+        t.Field("_interval", &SkeletonShowcase::_interval);
+        t.Field("_tricksPerSkin", &SkeletonShowcase::_tricksPerSkin);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Platform::Routine Show();
+
+    Platform::Ref<Platform::SkeletonAnimator> _animator;
+    Platform::AnimationReference _idle;
+    std::vector<Platform::AnimationReference> _tricks;
+    std::vector<std::string> _skins;
+    float _interval = 3;
+    int _tricksPerSkin = 2;
 };
 
 void RegisterDemoTypes();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "SkeletonTestSupport.h"
@@ -222,6 +223,26 @@ TEST_F(SkeletonData_, ReferencesResolveAtLoadAndKnowTheirDuration) {
         EXPECT_NE(bad.error.find(expected), std::string::npos) << bad.error;
         EXPECT_EQ(bad.error.rfind("content/scenes/T.json", 0), 0u) << bad.error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Shipped skeletons that no scene names yet are still checked.
+TEST(SkeletonContent, EveryShippedSkeletonLoads) {
+    const std::filesystem::path previous = Content::Root();
+    Content::SetRoot(PIPIT_SOURCE_CONTENT);
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::PathOf("skeletons"))) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        std::string relative = std::filesystem::relative(entry.path(), Content::Root()).generic_string();
+        std::string error;
+        EXPECT_TRUE(SkeletonData::LoadResource(relative, error)) << error;
+    }
+    EXPECT_GT(files, 0);
+    Content::SetRoot(previous);
 }
 
 }  // namespace
