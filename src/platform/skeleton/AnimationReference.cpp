@@ -7,12 +7,14 @@ bool AnimationReference::Resolve(std::string_view skeletonPath, std::string_view
     std::string loadError;
     const SkeletonData* data = SkeletonData::LoadResource(skeletonPath, loadError);
     if (!data) {
-        error = "cannot load skeleton '" + std::string(skeletonPath) + "': " + loadError;
+        error = "cannot load skeleton '";
+        error.append(skeletonPath).append("': ").append(loadError);
         return false;
     }
     const AnimationData* anim = data->FindAnimation(animation);
     if (!anim) {
-        error = "skeleton '" + std::string(skeletonPath) + "' has no animation '" + std::string(animation) + "'";
+        error = "skeleton '";
+        error.append(skeletonPath).append("' has no animation '").append(animation).append("'");
         return false;
     }
     out = AnimationReference(data, anim);
@@ -22,7 +24,8 @@ bool AnimationReference::Resolve(std::string_view skeletonPath, std::string_view
 bool AnimationReference::Parse(std::string_view text, AnimationReference& out, std::string& error) {
     std::size_t hash = text.rfind('#');
     if (hash == std::string_view::npos || hash == 0 || hash + 1 == text.size()) {
-        error = "expected \"skeleton path#animation\", got \"" + std::string(text) + "\"";
+        error = "expected \"skeleton path#animation\", got \"";
+        error.append(text).append("\"");
         return false;
     }
     return Resolve(text.substr(0, hash), text.substr(hash + 1), out, error);

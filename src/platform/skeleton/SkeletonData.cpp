@@ -507,9 +507,12 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
         error.append(": ").append(readError);
         return nullptr;
     }
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = file + ": not valid JSON";
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = file;
+        error.append(": not valid JSON (byte ").append(std::to_string(e.byte)).append(")");
         return nullptr;
     }
     auto data = std::make_unique<SkeletonData>();

@@ -1,6 +1,14 @@
-#include "platform/render/RenderTestSupport.h"
+#include <atomic>
+
+#include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/render/RenderTestSupport.h"
 #include "platform/skeleton/SkeletonAnimator.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
 
 using namespace Platform;
 using namespace RenderTest;
@@ -51,6 +59,54 @@ TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
                 << c.what << " at " << p.at.x * c.side << ", " << p.at.y;
         }
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    render.InitNull(320, 180);  // the game's own cost, not the software rasteriser's
+    std::string error;
+    const SkeletonData* data = SkeletonData::LoadResource("skeleton/overlap.json", error);
+    ASSERT_TRUE(data) << error;
+    auto* animator = world.CreateGameObject("rig")->AddComponent<SkeletonAnimator>();
+    animator->SetSkeleton(data);
+    int completions = 0;
+    animator->AnimationCompleted.Subscribe(&completions, [](void* n, TrackEntry) { ++*static_cast<int*>(n); });
+    animator->SetAnimation(0, "bob", true);
+    auto frame = [&](int k) {
+        if (k % 40 == 0) {
+            animator->SetAnimation(0, "flash", false).SetTimeScale(2);
+            animator->AddAnimation(0, "bob", true);
+        }
+        Time::BeginFrame(1.0 / 60);
+        world.BeginFrame();
+        world.RunStarts();
+        world.RunUpdates();
+        world.RunRoutinesAndInvokes();
+        world.RunLateUpdates();
+        world.FlushDestroyed();
+        render.DrawFrame();
+    };
+    for (int k = 1; k <= 80; ++k) frame(k);
+    g_allocations = 0;
+    g_counting = true;
+    for (int k = 81; k <= 200; ++k) frame(k);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(completions, 5);
+#endif
 }
 
 }  // namespace
