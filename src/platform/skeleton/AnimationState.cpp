@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 constexpr std::size_t QueueCapacity = 8;
-constexpr std::size_t EventCapacity = 32;
+constexpr std::size_t EventCapacity = 64;
 // Frame times summed up fall a hair short of a whole (60 steps of 1/60 make 0.99999...).
 constexpr double Epsilon = 1e-6;
 }  // namespace
@@ -30,6 +30,8 @@ TrackEntryState AnimationState::Make(const AnimationData& animation, bool loop) 
 }
 
 void AnimationState::Push(TrackEventKind kind, int track, const TrackEntryState& e) {
+    // A disabled animator raises nothing; what it is told meanwhile must not pile up.
+    if (_events.size() >= EventCapacity) return;
     _events.push_back({kind, track, e.serial, e.animation});
 }
 

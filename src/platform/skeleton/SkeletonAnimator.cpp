@@ -81,8 +81,19 @@ void SkeletonAnimator::SetSkeleton(const SkeletonData* data) {
     skin.clear();
 }
 
-bool SkeletonAnimator::TrackOk(int track, const char* operation) const {
-    if (!skeleton) {
+bool SkeletonAnimator::Bound() {
+    if (!skeleton) return false;
+    // The field may have been set directly: make the pose for it.
+    if (_pose.data() != skeleton) {
+        const std::string wanted = skin;
+        SetSkeleton(skeleton);
+        if (!wanted.empty()) SetSkin(wanted);
+    }
+    return true;
+}
+
+bool SkeletonAnimator::TrackOk(int track, const char* operation) {
+    if (!Bound()) {
         Warn(*this, operation, "no skeleton");
         return false;
     }
@@ -154,7 +165,7 @@ float SkeletonAnimator::Duration(std::string_view name) const {
 }
 
 bool SkeletonAnimator::SetSkin(std::string_view name) {
-    if (!skeleton) return false;
+    if (!Bound()) return false;
     const SkinData* s = skeleton->FindSkin(name);
     if (!s) {
         std::string what = "skeleton '";
@@ -169,23 +180,23 @@ bool SkeletonAnimator::SetSkin(std::string_view name) {
 }
 
 void SkeletonAnimator::SetSlotsToSetupPose() {
-    if (skeleton) _pose.SetSlotsToSetupPose();
+    if (Bound()) _pose.SetSlotsToSetupPose();
 }
 
 void SkeletonAnimator::SetBonesToSetupPose() {
-    if (!skeleton) return;
+    if (!Bound()) return;
     _pose.SetBonesToSetupPose();
     _pose.UpdateWorld();
 }
 
 void SkeletonAnimator::ApplyPoseNow() {
-    if (!skeleton) return;
+    if (!Bound()) return;
     _state.Advance(0);
     _state.Apply(_pose);
 }
 
 void SkeletonAnimator::LateUpdate() {
-    if (!skeleton) return;
+    if (!Bound()) return;
     float scale = std::isfinite(timeScale) ? std::max(timeScale, 0.0f) : 1.0f;
     _state.Advance(static_cast<double>(Time::deltaTime()) * scale);
     _state.Apply(_pose);
@@ -193,11 +204,10 @@ void SkeletonAnimator::LateUpdate() {
 }
 
 void SkeletonAnimator::RaiseEvents() {
-    // Listeners may set animations, which adds events; a loop of them is cut off.
-    constexpr std::size_t MaxPerFrame = 64;
+    // Listeners may set animations, which adds events; the queue's cap cuts a loop of them.
     auto& events = _state.events();
     const ObjectId self = Id();
-    for (std::size_t i = 0; i < events.size() && i < MaxPerFrame; ++i) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
         const TrackEvent e = events[i];
         TrackEntry entry(self, e.track, e.serial, e.animation);
         switch (e.kind) {
@@ -207,12 +217,11 @@ void SkeletonAnimator::RaiseEvents() {
         }
         if (!ObjectTable::IsAlive(self)) return;  // a listener destroyed us at once
     }
-    if (events.size() > MaxPerFrame) Warn(*this, "events", "more than 64 in one frame; the rest dropped");
     events.clear();
 }
 
 bool SkeletonAnimator::BoneWorldPosition(std::string_view bone, Vector3& out) const {
-    int b = skeleton ? skeleton->FindBone(bone) : -1;
+    int b = skeleton && _pose.data() == skeleton ? skeleton->FindBone(bone) : -1;
     if (b < 0) return false;
     const Affine2& w = _pose.world()[static_cast<std::size_t>(b)];
     out = transform().TransformPoint({w.x, w.y, 0});
@@ -269,7 +278,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 }  // namespace
 
 void SkeletonAnimator::Draw(DrawContext& ctx) {
-    if (!skeleton) return;
+    if (!Bound()) return;
     const ScreenMap object = ctx.MapOf(transform());
     const auto& slots = skeleton->slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {

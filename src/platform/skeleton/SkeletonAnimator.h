@@ -122,7 +122,8 @@ private:
     TrackEntry Handle(int track, const TrackEntryState* e) const;
     const AnimationData* Lookup(std::string_view name, const char* operation) const;
     const AnimationData* Lookup(const AnimationReference& ref, const char* operation) const;
-    bool TrackOk(int track, const char* operation) const;
+    bool TrackOk(int track, const char* operation);
+    bool Bound();
     void RaiseEvents();
 
     SkeletonPose _pose;

@@ -73,6 +73,9 @@ public:
         if (!ReadBones(Member(root, "bones"))) return false;
         if (!ReadSlots(Member(root, "slots"))) return false;
         if (!ReadSkins(Member(root, "skins"))) return false;
+        for (std::size_t i = 0; i < _out._slots.size(); ++i)
+            if (!CheckAttachment(static_cast<int>(i), _out._slots[i].attachment, Join(Index("slots", i), "attachment")))
+                return false;
         return ReadAnimations(Member(root, "animations"));
     }
 
@@ -146,6 +149,20 @@ private:
         std::string message = ctx.error();
         if (message.rfind(": ", 0) == 0) message.erase(0, 2);
         return Fail(Join(path, key), message);
+    }
+
+    // Whether some skin has this attachment for the slot: a misspelt name would draw nothing.
+    bool Known(int slot, int nameId) const {
+        for (const SkinData& skin : _out._skins)
+            if (skin.Find(slot, nameId)) return true;
+        return false;
+    }
+    bool CheckAttachment(int slot, int nameId, const std::string& path) {
+        if (nameId < 0 || Known(slot, nameId)) return true;
+        std::string message = "no skin has an attachment '";
+        message.append(_out._attachmentNames[static_cast<std::size_t>(nameId)]).append("' for slot '");
+        message.append(_out._slots[static_cast<std::size_t>(slot)].name).append("'");
+        return Fail(path, message);
     }
 
     int NameId(const std::string& name) {
@@ -433,6 +450,7 @@ private:
                         if (!name->is_null() && !name->is_string())
                             return Fail(Join(kp, "name"), "expected an attachment name or null, got " + JsonKind(*name));
                         if (name->is_string()) key.name = NameId(name->get<std::string>());
+                        if (!CheckAttachment(slot, key.name, Join(kp, "name"))) return false;
                         previous = key.time;
                         t.keys.push_back(key);
                     }

@@ -225,6 +225,16 @@ TEST_F(SkeletonAnimator_, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_FLOAT_EQ(animator->Duration("slide"), 1.5f);
 }
 
+TEST_F(SkeletonAnimator_, ASkeletonSetAsAFieldGetsItsPose) {
+    GameObject* other = world.CreateGameObject("copy");
+    auto* direct = other->AddComponent<SkeletonAnimator>();
+    direct->skeleton = data;
+    direct->skin = "Blue";
+    EXPECT_TRUE(direct->SetAnimation(0, "spin", true));
+    EXPECT_EQ(direct->pose().bones().size(), data->bones().size());
+    EXPECT_EQ(direct->pose().AttachmentOf(0)->kind, AttachmentKind::RoundedRectangle) << "the skin field is kept";
+}
+
 TEST_F(SkeletonAnimator_, SkinsChangeAndAnUnknownOneKeepsTheCurrent) {
     const AttachmentData* body = animator->pose().AttachmentOf(0);
     EXPECT_TRUE(animator->SetSkin("Blue"));

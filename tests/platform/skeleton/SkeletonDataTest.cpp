@@ -165,6 +165,11 @@ TEST_F(SkeletonData_, BrokenFilesNameTheFileAndTheField) {
          "skins.default.attachments.s.a.type: 'star' is none of circle, ellipse, rect, roundedRect, polygon, sprite"},
         {"polygon", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"default": {"attachments": {"s": {"a": {"type": "polygon", "points": [[0, 0], [1, 1]]}}}}}})",
          "skins.default.attachments.s.a.points: a polygon needs at least three points"},
+        {"setupname", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing", "attachment": "hat"}]})",
+         "slots[0].attachment: no skin has an attachment 'hat' for slot 's'"},
+        {"keyname", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"Dress": {"attachments": {"s": {"hat": {"type": "circle"}}}}},
+            "animations": {"fly": {"slots": {"s": {"attachment": [{"time": 0, "name": "hat"}, {"time": 1, "name": "cap"}]}}}}})",
+         "animations.fly.slots.s.attachment[1].name: no skin has an attachment 'cap' for slot 's'"},
         {"sprite", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"default": {"attachments": {"s": {"a": {"type": "sprite", "path": "art/none.png"}}}}}})",
          "skins.default.attachments.s.a.path: cannot load sprite 'art/none.png': "},
     };
