@@ -22,6 +22,7 @@
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/skeleton/SkeletonScript.h"
 
 namespace Platform {
 
@@ -143,6 +144,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
 
     if (!options.scriptFile.empty()) {
         _script = std::make_unique<ScriptRunner>(*this);
+        AddSkeletonScriptCommands();  // after the runner's built-ins, which it adds only to an empty table
         if (!_script->Load(options.scriptFile, error)) return false;
     }
 
