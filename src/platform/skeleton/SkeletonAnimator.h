@@ -28,6 +28,7 @@ public:
     // Playing, as opposed to queued.
     bool IsCurrent() const;
 
+    // 0 once the entry is gone. A negative scale counts as 0.
     float timeScale() const;
     void SetTimeScale(float scale) const;
     bool loop() const;

@@ -141,7 +141,7 @@ private:
     std::vector<std::string> _attachmentNames;
 };
 
-// Samples of one animation's timelines at a time, for the pose and for tests.
+// How far along the way to the next key a key's curve is at `t` (0 to 1) of the way's time.
 float SampleCurve(CurveKind curve, float t);
 
 }  // namespace Platform
