@@ -65,10 +65,7 @@ void Warn(const SkeletonAnimator& a, const char* operation, std::string_view wha
 }  // namespace
 
 void SkeletonAnimator::Awake() {
-    const std::string wanted = skin;
-    SetSkeleton(skeleton);
-    if (!skeleton) return;
-    if (!wanted.empty()) SetSkin(wanted);
+    if (!Bound()) return;
     if (!animation.empty()) SetAnimation(0, animation, loop);
     ApplyPoseNow();
 }

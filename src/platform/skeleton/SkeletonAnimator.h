@@ -100,7 +100,8 @@ public:
     // after this frame's late step still shows in this frame's picture.
     void ApplyPoseNow();
 
-    // Replaces the skeleton; tracks are cleared and the pose buffers made for it.
+    // Replaces the skeleton; tracks are cleared, the skin is the default again and the pose
+    // buffers are made for it.
     void SetSkeleton(const SkeletonData* data);
     const SkeletonPose& pose() const { return _pose; }
     // A bone's origin in world space; false for an unknown bone.
