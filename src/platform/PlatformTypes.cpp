@@ -11,6 +11,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UITypes.h"
+#include "platform/skeleton/SkeletonAnimator.h"
 
 namespace Platform {
 
@@ -34,6 +35,7 @@ void RegisterPlatformTypes() {
     r.Register<CircleCollider2D>("Platform.CircleCollider2D");
     r.Register<PolygonCollider2D>("Platform.PolygonCollider2D");
     r.Register<Rigidbody2D>("Platform.Rigidbody2D");
+    r.Register<SkeletonAnimator>("Platform.SkeletonAnimator");
 }
 
 }  // namespace Platform

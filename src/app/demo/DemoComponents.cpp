@@ -134,6 +134,24 @@ void TriggerLight::Show() {
     if (auto* r = GetComponent<Renderer>()) r->color = _inside > 0 ? _litColor : _idleColor;
 }
 
+void SkeletonShowcase::OnEnable() { StartCoroutine(Show()); }
+
+Routine SkeletonShowcase::Show() {
+    for (std::size_t n = 0;; ++n) {
+        co_await WaitForSeconds{_interval};
+        SkeletonAnimator* animator = _animator.get();
+        if (!animator || _tricks.empty()) continue;
+        animator->SetAnimation(0, _tricks[n % _tricks.size()], false);
+        animator->AddAnimation(0, _idle, true);
+        const std::size_t every = static_cast<std::size_t>(std::max(_tricksPerSkin, 1));
+        if (!_skins.empty() && n % every == every - 1) {
+            animator->SetSkin(_skins[(n / every) % _skins.size()]);
+            animator->SetSlotsToSetupPose();
+            animator->ApplyPoseNow();
+        }
+    }
+}
+
 void RegisterDemoTypes() {
     auto& r = TypeRegistry::Instance();
     r.Register<Pulse>("Demo.Pulse");
@@ -145,6 +163,7 @@ void RegisterDemoTypes() {
     r.Register<TweenLoop>("Demo.TweenLoop");
     r.Register<PunchPulse>("Demo.PunchPulse");
     r.Register<TriggerLight>("Demo.TriggerLight");
+    r.Register<SkeletonShowcase>("Demo.SkeletonShowcase");
 }
 
 }  // namespace Demo

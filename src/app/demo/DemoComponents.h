@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 #include <memory>
 
@@ -10,6 +11,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/inputactions/InputActions.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/skeleton/AnimationReference.h"
+#include "platform/skeleton/SkeletonAnimator.h"
 
 // Small behaviours of the demo scene, which shows the engine at work.
 namespace Demo {
@@ -142,6 +145,33 @@ private:
     Platform::Color _litColor{1, 0.88f, 0.3f, 1};
     Platform::Color _idleColor;
     int _inside = 0;
+};
+
+// Every few seconds plays the next trick once, queues the idle loop back behind it, and
+// now and then changes the skin, shown in the same frame.
+class SkeletonShowcase final : public Platform::Component {
+public:
+    static void Describe(auto& t) {
+        t.Field("_animator", &SkeletonShowcase::_animator);
+        t.Field("_idle", &SkeletonShowcase::_idle);
+        t.Field("_tricks", &SkeletonShowcase::_tricks);
+        t.Field("_skins", &SkeletonShowcase::_skins);
+        t.Field("_interval", &SkeletonShowcase::_interval);
+        t.Field("_tricksPerSkin", &SkeletonShowcase::_tricksPerSkin);
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Platform::Routine Show();
+
+    Platform::Ref<Platform::SkeletonAnimator> _animator;
+    Platform::AnimationReference _idle;
+    std::vector<Platform::AnimationReference> _tricks;
+    std::vector<std::string> _skins;
+    float _interval = 3;
+    int _tricksPerSkin = 2;
 };
 
 void RegisterDemoTypes();

@@ -1,0 +1,548 @@
+#include "platform/skeleton/SkeletonData.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/Content.h"
+#include "platform/Fields.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/Sprite.h"
+
+namespace Platform {
+
+const AttachmentData* SkinData::Find(int slot, int nameId) const {
+    for (const Entry& e : attachments)
+        if (e.slot == slot && e.name == nameId) return &e.attachment;
+    return nullptr;
+}
+
+const Color* SkinData::TintOf(int slot) const {
+    for (const auto& [s, c] : tints)
+        if (s == slot) return &c;
+    return nullptr;
+}
+
+int SkeletonData::FindBone(std::string_view name) const {
+    for (std::size_t i = 0; i < _bones.size(); ++i)
+        if (_bones[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+int SkeletonData::FindSlot(std::string_view name) const {
+    for (std::size_t i = 0; i < _slots.size(); ++i)
+        if (_slots[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const SkinData* SkeletonData::FindSkin(std::string_view name) const {
+    for (const SkinData& s : _skins)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
+    for (const AnimationData& a : _animations)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+int SkeletonData::FindAttachmentName(std::string_view name) const {
+    for (std::size_t i = 0; i < _attachmentNames.size(); ++i)
+        if (_attachmentNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+float SampleCurve(CurveKind curve, float t) {
+    switch (curve) {
+        case CurveKind::Stepped: return 0;
+        case CurveKind::EaseInOut: return t * t * (3 - 2 * t);
+        case CurveKind::Linear: break;
+    }
+    return t;
+}
+
+// Reads one file; the first error wins and names the field path inside the file.
+class SkeletonReader {
+public:
+    SkeletonReader(SkeletonData& out, std::string file) : _out(out), _file(std::move(file)) {}
+
+    bool Read(const Json& root) {
+        if (!root.is_object()) return Fail("", "expected an object, got " + JsonKind(root));
+        if (!Keys(root, "", {"bones", "slots", "skins", "animations"})) return false;
+        if (!ReadBones(Member(root, "bones"))) return false;
+        if (!ReadSlots(Member(root, "slots"))) return false;
+        if (!ReadSkins(Member(root, "skins"))) return false;
+        for (std::size_t i = 0; i < _out._slots.size(); ++i)
+            if (!CheckAttachment(static_cast<int>(i), _out._slots[i].attachment, Join(Index("slots", i), "attachment")))
+                return false;
+        return ReadAnimations(Member(root, "animations"));
+    }
+
+    const std::string& error() const { return _error; }
+
+private:
+    static const Json& Member(const Json& j, const char* key) {
+        static const Json none;
+        auto it = j.find(key);
+        return it == j.end() ? none : *it;
+    }
+
+    bool Fail(const std::string& path, const std::string& message) {
+        if (_error.empty()) {
+            _error = _file;
+            if (!path.empty()) _error.append(": ").append(path);
+            _error.append(": ").append(message);
+        }
+        return false;
+    }
+
+    static std::string Join(const std::string& path, std::string_view key) {
+        std::string out = path;
+        if (!out.empty()) out.append(".");
+        out.append(key);
+        return out;
+    }
+    static std::string Index(const std::string& path, std::size_t i) {
+        std::string out = path;
+        out.append("[").append(std::to_string(i)).append("]");
+        return out;
+    }
+
+    bool Keys(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+                return Fail(Join(path, it.key()), "unknown key");
+        return true;
+    }
+
+    bool Object(const Json& j, const std::string& path) {
+        return j.is_object() || Fail(path, "expected an object, got " + JsonKind(j));
+    }
+
+    bool Number(const Json& j, const std::string& path, const char* key, float& v, bool required = false) {
+        auto it = j.find(key);
+        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
+        if (!it->is_number()) return Fail(Join(path, key), "expected a number, got " + JsonKind(*it));
+        double d = it->get<double>();
+        if (!InFloatRange(d)) return Fail(Join(path, key), "number out of range");
+        v = static_cast<float>(d);
+        return true;
+    }
+
+    bool Text(const Json& j, const std::string& path, const char* key, std::string& v, bool required) {
+        auto it = j.find(key);
+        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
+        if (!it->is_string()) return Fail(Join(path, key), "expected a text, got " + JsonKind(*it));
+        v = it->get<std::string>();
+        return true;
+    }
+
+    // Colours and points read as scene fields do.
+    template <class T>
+    bool Value(const Json& j, const std::string& path, const char* key, T& v) {
+        auto it = j.find(key);
+        if (it == j.end()) return true;
+        LoadContext ctx;
+        FieldCodec<T>::Read(v, *it, ctx);
+        if (!ctx.failed()) return true;
+        std::string message = ctx.error();
+        if (message.rfind(": ", 0) == 0) message.erase(0, 2);
+        return Fail(Join(path, key), message);
+    }
+
+    // Whether some skin has this attachment for the slot: a misspelt name would draw nothing.
+    bool Known(int slot, int nameId) const {
+        for (const SkinData& skin : _out._skins)
+            if (skin.Find(slot, nameId)) return true;
+        return false;
+    }
+    bool CheckAttachment(int slot, int nameId, const std::string& path) {
+        if (nameId < 0 || Known(slot, nameId)) return true;
+        std::string message = "no skin has an attachment '";
+        message.append(_out._attachmentNames[static_cast<std::size_t>(nameId)]).append("' for slot '");
+        message.append(_out._slots[static_cast<std::size_t>(slot)].name).append("'");
+        return Fail(path, message);
+    }
+
+    int NameId(const std::string& name) {
+        int id = _out.FindAttachmentName(name);
+        if (id >= 0) return id;
+        _out._attachmentNames.push_back(name);
+        return static_cast<int>(_out._attachmentNames.size()) - 1;
+    }
+
+    bool ReadBones(const Json& j) {
+        const std::string path = "bones";
+        if (j.is_null()) return Fail(path, "missing");
+        if (!j.is_array()) return Fail(path, "expected a list, got " + JsonKind(j));
+        if (j.empty()) return Fail(path, "a skeleton needs at least one bone");
+        struct Raw {
+            BoneData bone;
+            std::string parent;
+        };
+        std::vector<Raw> raw;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string p = Index(path, i);
+            const Json& b = j[i];
+            if (!Object(b, p) || !Keys(b, p, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"})) return false;
+            Raw r;
+            if (!Text(b, p, "name", r.bone.name, true) || !Text(b, p, "parent", r.parent, false)) return false;
+            BonePose& s = r.bone.setup;
+            if (!Number(b, p, "x", s.x) || !Number(b, p, "y", s.y) || !Number(b, p, "rotation", s.rotation) ||
+                !Number(b, p, "scaleX", s.scaleX) || !Number(b, p, "scaleY", s.scaleY))
+                return false;
+            for (const Raw& other : raw)
+                if (other.bone.name == r.bone.name) return Fail(Join(p, "name"), "a second bone '" + r.bone.name + "'");
+            raw.push_back(std::move(r));
+        }
+        auto find = [&](const std::string& name) {
+            for (std::size_t i = 0; i < raw.size(); ++i)
+                if (raw[i].bone.name == name) return static_cast<int>(i);
+            return -1;
+        };
+        std::vector<int> parentOf(raw.size(), -1);
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i].parent.empty()) continue;
+            parentOf[i] = find(raw[i].parent);
+            if (parentOf[i] < 0) return Fail(Join(Index(path, i), "parent"), "no bone '" + raw[i].parent + "'");
+        }
+        // Parents may be listed after their children; the pose wants them first.
+        std::vector<int> order, state(raw.size(), 0);  // 0 new, 1 on the path, 2 placed
+        for (std::size_t start = 0; start < raw.size(); ++start) {
+            std::vector<int> chain;
+            int b = static_cast<int>(start);
+            while (b >= 0 && state[static_cast<std::size_t>(b)] == 0) {
+                state[static_cast<std::size_t>(b)] = 1;
+                chain.push_back(b);
+                b = parentOf[static_cast<std::size_t>(b)];
+            }
+            if (b >= 0 && state[static_cast<std::size_t>(b)] == 1) {
+                std::string cycle = raw[static_cast<std::size_t>(b)].bone.name;
+                for (int c = parentOf[static_cast<std::size_t>(b)]; c != b; c = parentOf[static_cast<std::size_t>(c)])
+                    cycle.append(" -> ").append(raw[static_cast<std::size_t>(c)].bone.name);
+                cycle.append(" -> ").append(raw[static_cast<std::size_t>(b)].bone.name);
+                return Fail(Join(Index(path, static_cast<std::size_t>(b)), "parent"), "the bones form a cycle: " + cycle);
+            }
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                state[static_cast<std::size_t>(*it)] = 2;
+                order.push_back(*it);
+            }
+        }
+        std::vector<int> newIndex(raw.size());
+        for (std::size_t i = 0; i < order.size(); ++i) newIndex[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+        for (int old : order) {
+            BoneData bone = raw[static_cast<std::size_t>(old)].bone;
+            int parent = parentOf[static_cast<std::size_t>(old)];
+            bone.parent = parent < 0 ? -1 : newIndex[static_cast<std::size_t>(parent)];
+            _out._bones.push_back(std::move(bone));
+        }
+        return true;
+    }
+
+    bool ReadSlots(const Json& j) {
+        const std::string path = "slots";
+        if (j.is_null()) return true;
+        if (!j.is_array()) return Fail(path, "expected a list, got " + JsonKind(j));
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string p = Index(path, i);
+            const Json& s = j[i];
+            if (!Object(s, p) || !Keys(s, p, {"name", "bone", "attachment", "color"})) return false;
+            SlotData slot;
+            std::string bone, attachment;
+            if (!Text(s, p, "name", slot.name, true) || !Text(s, p, "bone", bone, true) ||
+                !Text(s, p, "attachment", attachment, false) || !Value(s, p, "color", slot.color))
+                return false;
+            if (_out.FindSlot(slot.name) >= 0) return Fail(Join(p, "name"), "a second slot '" + slot.name + "'");
+            slot.bone = _out.FindBone(bone);
+            if (slot.bone < 0) return Fail(Join(p, "bone"), "no bone '" + bone + "'");
+            if (!attachment.empty()) slot.attachment = NameId(attachment);
+            _out._slots.push_back(std::move(slot));
+        }
+        return true;
+    }
+
+    bool ReadAttachment(const Json& j, const std::string& p, AttachmentData& a) {
+        if (!Object(j, p) ||
+            !Keys(j, p, {"type", "x", "y", "rotation", "size", "cornerRadius", "points", "color", "path"}))
+            return false;
+        std::string type;
+        if (!Text(j, p, "type", type, true)) return false;
+        static constexpr std::pair<std::string_view, AttachmentKind> kinds[] = {
+            {"circle", AttachmentKind::Circle},       {"ellipse", AttachmentKind::Ellipse},
+            {"rect", AttachmentKind::Rectangle},      {"roundedRect", AttachmentKind::RoundedRectangle},
+            {"polygon", AttachmentKind::Polygon},     {"sprite", AttachmentKind::Sprite},
+        };
+        auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == type; });
+        if (kind == std::end(kinds))
+            return Fail(Join(p, "type"), "'" + type + "' is none of circle, ellipse, rect, roundedRect, polygon, sprite");
+        a.kind = kind->second;
+        if (!Number(j, p, "x", a.offset.x) || !Number(j, p, "y", a.offset.y) || !Number(j, p, "rotation", a.rotation) ||
+            !Number(j, p, "cornerRadius", a.cornerRadius) || !Value(j, p, "color", a.color) ||
+            !Value(j, p, "points", a.points))
+            return false;
+        const bool hasSize = j.contains("size");
+        if (!Value(j, p, "size", a.size)) return false;
+        if (a.kind == AttachmentKind::Polygon) {
+            if (a.points.size() < 3) return Fail(Join(p, "points"), "a polygon needs at least three points");
+            if (!ShapeRenderer::Triangulate(a.points, a.triangles))
+                return Fail(Join(p, "points"), "the polygon's edges cross");
+            a.boundsMin = a.boundsMax = a.points.front();
+            for (Vector2 q : a.points) {
+                a.boundsMin = {std::min(a.boundsMin.x, q.x), std::min(a.boundsMin.y, q.y)};
+                a.boundsMax = {std::max(a.boundsMax.x, q.x), std::max(a.boundsMax.y, q.y)};
+            }
+            return true;
+        }
+        if (a.kind == AttachmentKind::Sprite) {
+            std::string spritePath, error;
+            if (!Text(j, p, "path", spritePath, true)) return false;
+            a.sprite = Sprites::Load(spritePath, error);
+            if (!a.sprite) return Fail(Join(p, "path"), "cannot load sprite '" + spritePath + "': " + error);
+            if (!hasSize) a.size = a.sprite->size();
+        }
+        if (a.kind == AttachmentKind::Circle) a.size.y = a.size.x;
+        if (!(a.size.x > 0 && a.size.y > 0)) return Fail(Join(p, "size"), "the size must be above 0");
+        a.boundsMin = a.size * -0.5f;
+        a.boundsMax = a.size * 0.5f;
+        return true;
+    }
+
+    bool ReadSkin(const Json& j, const std::string& p, SkinData& skin) {
+        if (!Object(j, p) || !Keys(j, p, {"attachments", "colors"})) return false;
+        const Json& attachments = Member(j, "attachments");
+        const std::string ap = Join(p, "attachments");
+        if (!attachments.is_null()) {
+            if (!Object(attachments, ap)) return false;
+            for (auto s = attachments.begin(); s != attachments.end(); ++s) {
+                const std::string sp = Join(ap, s.key());
+                int slot = _out.FindSlot(s.key());
+                if (slot < 0) return Fail(sp, "no slot '" + s.key() + "'");
+                if (!Object(*s, sp)) return false;
+                for (auto a = s->begin(); a != s->end(); ++a) {
+                    SkinData::Entry e{slot, NameId(a.key()), {}};
+                    if (!ReadAttachment(*a, Join(sp, a.key()), e.attachment)) return false;
+                    skin.attachments.push_back(std::move(e));
+                }
+            }
+        }
+        const Json& colors = Member(j, "colors");
+        const std::string cp = Join(p, "colors");
+        if (!colors.is_null()) {
+            if (!Object(colors, cp)) return false;
+            for (auto c = colors.begin(); c != colors.end(); ++c) {
+                int slot = _out.FindSlot(c.key());
+                if (slot < 0) return Fail(Join(cp, c.key()), "no slot '" + c.key() + "'");
+                Color tint;
+                if (!Value(colors, cp, c.key().c_str(), tint)) return false;
+                skin.tints.emplace_back(slot, tint);
+            }
+        }
+        return true;
+    }
+
+    bool ReadSkins(const Json& j) {
+        _out._skins.push_back({"default", {}, {}});
+        if (j.is_null()) return true;
+        if (!Object(j, "skins")) return false;
+        if (auto d = j.find("default"); d != j.end())
+            if (!ReadSkin(*d, "skins.default", _out._skins[0])) return false;
+        for (auto s = j.begin(); s != j.end(); ++s) {
+            if (s.key() == "default") continue;
+            SkinData skin{s.key(), {}, {}};
+            if (!ReadSkin(*s, Join("skins", s.key()), skin)) return false;
+            _out._skins.push_back(std::move(skin));
+        }
+        return true;
+    }
+
+    // Key times ascend; a key's curve is "linear" (default), "stepped" or "easeInOut".
+    bool KeyBase(const Json& k, const std::string& p, float& time, float previous, CurveKind* curve) {
+        if (!Object(k, p) || !Number(k, p, "time", time, true)) return false;
+        if (time < 0) return Fail(Join(p, "time"), "a key time cannot be negative");
+        if (time < previous) return Fail(Join(p, "time"), "key times must not go back");
+        if (!curve || !k.contains("curve")) return true;
+        std::string name;
+        if (!Text(k, p, "curve", name, false)) return false;
+        if (name == "linear") *curve = CurveKind::Linear;
+        else if (name == "stepped") *curve = CurveKind::Stepped;
+        else if (name == "easeInOut") *curve = CurveKind::EaseInOut;
+        else return Fail(Join(p, "curve"), "'" + name + "' is none of linear, stepped, easeInOut");
+        return true;
+    }
+
+    bool KeyList(const Json& j, const std::string& p) {
+        if (!j.is_array()) return Fail(p, "expected a list of keys, got " + JsonKind(j));
+        if (j.empty()) return Fail(p, "a timeline needs at least one key");
+        return true;
+    }
+
+    bool ReadBoneTimeline(const Json& j, const std::string& p, BoneTimeline& t, float& end) {
+        if (!KeyList(j, p)) return false;
+        const bool rotate = t.property == BoneProperty::Rotate;
+        const float fallback = t.property == BoneProperty::Scale ? 1.0f : 0.0f;
+        float previous = 0;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string kp = Index(p, i);
+            const Json& k = j[i];
+            FloatKey key;
+            key.a = key.b = fallback;
+            if (!KeyBase(k, kp, key.time, previous, &key.curve)) return false;
+            if (rotate) {
+                if (!Keys(k, kp, {"time", "curve", "angle"}) || !Number(k, kp, "angle", key.a, true)) return false;
+            } else if (!Keys(k, kp, {"time", "curve", "x", "y"}) || !Number(k, kp, "x", key.a) ||
+                       !Number(k, kp, "y", key.b)) {
+                return false;
+            }
+            previous = key.time;
+            t.keys.push_back(key);
+        }
+        end = std::max(end, previous);
+        return true;
+    }
+
+    bool ReadAnimation(const Json& j, const std::string& p, AnimationData& anim) {
+        if (!Object(j, p) || !Keys(j, p, {"duration", "bones", "slots"})) return false;
+        float end = 0, duration = -1;
+        if (!Number(j, p, "duration", duration)) return false;
+        if (j.contains("duration") && duration < 0) return Fail(Join(p, "duration"), "a duration cannot be negative");
+        const Json& bones = Member(j, "bones");
+        if (!bones.is_null()) {
+            const std::string bp = Join(p, "bones");
+            if (!Object(bones, bp)) return false;
+            for (auto b = bones.begin(); b != bones.end(); ++b) {
+                const std::string bonePath = Join(bp, b.key());
+                int bone = _out.FindBone(b.key());
+                if (bone < 0) return Fail(bonePath, "no bone '" + b.key() + "'");
+                if (!Object(*b, bonePath) || !Keys(*b, bonePath, {"rotate", "translate", "scale"})) return false;
+                static constexpr std::pair<const char*, BoneProperty> properties[] = {
+                    {"rotate", BoneProperty::Rotate}, {"translate", BoneProperty::Translate}, {"scale", BoneProperty::Scale}};
+                for (const auto& [key, property] : properties) {
+                    auto it = b->find(key);
+                    if (it == b->end()) continue;
+                    BoneTimeline t{bone, property, {}};
+                    if (!ReadBoneTimeline(*it, Join(bonePath, key), t, end)) return false;
+                    anim.bones.push_back(std::move(t));
+                }
+            }
+        }
+        const Json& slots = Member(j, "slots");
+        if (!slots.is_null()) {
+            const std::string sp = Join(p, "slots");
+            if (!Object(slots, sp)) return false;
+            for (auto s = slots.begin(); s != slots.end(); ++s) {
+                const std::string slotPath = Join(sp, s.key());
+                int slot = _out.FindSlot(s.key());
+                if (slot < 0) return Fail(slotPath, "no slot '" + s.key() + "'");
+                if (!Object(*s, slotPath) || !Keys(*s, slotPath, {"attachment", "color"})) return false;
+                if (auto it = s->find("attachment"); it != s->end()) {
+                    const std::string tp = Join(slotPath, "attachment");
+                    if (!KeyList(*it, tp)) return false;
+                    SlotAttachmentTimeline t{slot, {}};
+                    float previous = 0;
+                    for (std::size_t i = 0; i < it->size(); ++i) {
+                        const std::string kp = Index(tp, i);
+                        const Json& k = (*it)[i];
+                        AttachmentKey key;
+                        if (!KeyBase(k, kp, key.time, previous, nullptr) || !Keys(k, kp, {"time", "name"})) return false;
+                        auto name = k.find("name");
+                        if (name == k.end()) return Fail(Join(kp, "name"), "missing (null shows nothing)");
+                        if (!name->is_null() && !name->is_string())
+                            return Fail(Join(kp, "name"), "expected an attachment name or null, got " + JsonKind(*name));
+                        if (name->is_string()) key.name = NameId(name->get<std::string>());
+                        if (!CheckAttachment(slot, key.name, Join(kp, "name"))) return false;
+                        previous = key.time;
+                        t.keys.push_back(key);
+                    }
+                    end = std::max(end, previous);
+                    anim.attachments.push_back(std::move(t));
+                }
+                if (auto it = s->find("color"); it != s->end()) {
+                    const std::string tp = Join(slotPath, "color");
+                    if (!KeyList(*it, tp)) return false;
+                    SlotColorTimeline t{slot, {}};
+                    float previous = 0;
+                    for (std::size_t i = 0; i < it->size(); ++i) {
+                        const std::string kp = Index(tp, i);
+                        const Json& k = (*it)[i];
+                        ColorKey key;
+                        if (!KeyBase(k, kp, key.time, previous, &key.curve) || !Keys(k, kp, {"time", "curve", "color"}))
+                            return false;
+                        if (!k.contains("color")) return Fail(Join(kp, "color"), "missing");
+                        if (!Value(k, kp, "color", key.color)) return false;
+                        previous = key.time;
+                        t.keys.push_back(key);
+                    }
+                    end = std::max(end, previous);
+                    anim.colors.push_back(std::move(t));
+                }
+            }
+        }
+        anim.duration = duration >= 0 ? duration : end;
+        return true;
+    }
+
+    bool ReadAnimations(const Json& j) {
+        if (j.is_null()) return true;
+        if (!Object(j, "animations")) return false;
+        for (auto a = j.begin(); a != j.end(); ++a) {
+            AnimationData anim;
+            anim.name = a.key();
+            if (!ReadAnimation(*a, Join("animations", a.key()), anim)) return false;
+            _out._animations.push_back(std::move(anim));
+        }
+        return true;
+    }
+
+    SkeletonData& _out;
+    std::string _file;
+    std::string _error;
+};
+
+namespace {
+
+std::unordered_map<std::string, std::unique_ptr<SkeletonData>>& Cache() {
+    static std::unordered_map<std::string, std::unique_ptr<SkeletonData>> cache;
+    return cache;
+}
+
+}  // namespace
+
+const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
+    std::string file = "content/";
+    file.append(path);
+    if (!Content::IsSafeRelative(path)) {
+        error = file + ": the path must stay inside the content folder";
+        return nullptr;
+    }
+    std::string key = Content::PathOf(path).lexically_normal().string();
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+
+    std::string text, readError;
+    if (!Content::ReadText(path, text, readError)) {
+        error = file;
+        error.append(": ").append(readError);
+        return nullptr;
+    }
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = file;
+        error.append(": not valid JSON (byte ").append(std::to_string(e.byte)).append(")");
+        return nullptr;
+    }
+    auto data = std::make_unique<SkeletonData>();
+    data->_path = std::string(path);
+    SkeletonReader reader(*data, file);
+    if (!reader.Read(root)) {
+        error = reader.error();
+        return nullptr;
+    }
+    const SkeletonData* raw = data.get();
+    cache.emplace(std::move(key), std::move(data));
+    return raw;
+}
+
+}  // namespace Platform

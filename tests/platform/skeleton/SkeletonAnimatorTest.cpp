@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "SkeletonTestSupport.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/skeleton/SkeletonAnimator.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr float Unset = std::numeric_limits<float>::quiet_NaN();
+
+class SkeletonAnimator_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        data = SkeletonTest::Load(content, "rig", SkeletonTest::Rig, error);
+        ASSERT_TRUE(data) << error;
+        object = world.CreateGameObject("rig");
+        animator = object->AddComponent<SkeletonAnimator>();
+        animator->SetSkeleton(data);
+        Log::SetSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override { Log::ResetForTests(); }
+
+    // One frame of 1/60 s; `beforeLate` runs where the frame's Update and routines would.
+    template <class F>
+    void Frame(F&& beforeLate) {
+        Time::BeginFrame(1.0 / 60);
+        world.BeginFrame();
+        world.RunStarts();
+        world.RunUpdates();
+        beforeLate();
+        world.RunRoutinesAndInvokes();
+        world.RunLateUpdates();
+        world.FlushDestroyed();
+    }
+    void Frame() {
+        Frame([] {});
+    }
+
+    float ArmRotation() const { return animator->pose().bones()[static_cast<std::size_t>(data->FindBone("arm"))].rotation; }
+
+    TestSupport::TempContent content;
+    World world;
+    const SkeletonData* data = nullptr;
+    GameObject* object = nullptr;
+    SkeletonAnimator* animator = nullptr;
+    std::vector<std::string> logged;
+};
+
+TEST_F(SkeletonAnimator_, SetAndQueueHandOverAtTheRightTime) {
+    enum class Op { Set, Add, EntryScale, AnimatorScale };
+    struct Step {
+        float at;
+        Op op;
+        const char* animation = nullptr;
+        bool loop = false;
+        float value = 0;  // delay, or a time scale
+    };
+    struct Check {
+        float at;
+        const char* playing;
+        float time = Unset;         // of the playing entry
+        float armRotation = Unset;  // of the pose drawn in that frame
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<Check> checks;
+    };
+    // Frames fall on multiples of 1/60 s, and so do these times.
+    const Case cases[] = {
+        {"queued behind a loop: it starts at the end of the loop's current cycle",
+         {{0, Op::Set, "loop1", true}, {0.3f, Op::Add, "one"}},
+         {{0.95f, "loop1"}, {1.05f, "one", 0.05f}}},
+        {"queued in a later cycle: at the end of that cycle",
+         {{0, Op::Set, "loop1", true}, {1.3f, Op::Add, "one"}},
+         {{1.9f, "loop1"}, {2.05f, "one", 0.05f}}},
+        {"queued behind a one-shot: at its end",
+         {{0, Op::Set, "one"}, {0, Op::Add, "loop1", true}},
+         {{0.45f, "one", 0.45f}, {0.55f, "loop1", 0.05f}, {1.6f, "loop1", 1.1f}}},
+        {"queued behind a queued one: each waits for the one before",
+         {{0, Op::Set, "one"}, {0, Op::Add, "wave"}, {0, Op::Add, "loop1", true}},
+         {{0.55f, "wave", 0.05f}, {1.45f, "wave"}, {1.55f, "loop1", 0.05f}}},
+        {"a delay after a one-shot",
+         {{0, Op::Set, "one"}, {0, Op::Add, "loop1", true, 0.3f}},
+         {{0.75f, "one"}, {0.85f, "loop1", 0.05f}}},
+        {"a set replaces the queue: the queued entry is dropped",
+         {{0, Op::Set, "loop1", true}, {0.2f, Op::Add, "one"}, {0.5f, Op::Set, "spin", true}},
+         {{1.05f, "spin", 0.55f}, {2.2f, "spin"}}},
+        {"time scale 2 on the entry halves its time",
+         {{0, Op::Set, "one"}, {0, Op::EntryScale, nullptr, false, 2}, {0, Op::Add, "loop1", true}},
+         {{0.2f, "one", 0.4f}, {0.3f, "loop1", 0.05f}}},
+        {"the animator's time scale slows every entry",
+         {{0, Op::AnimatorScale, nullptr, false, 0.5f}, {0, Op::Set, "one"}, {0, Op::Add, "loop1", true}},
+         {{0.9f, "one", 0.45f}, {1.1f, "loop1", 0.05f}}},
+        {"a set shows the new animation in the same frame, unmixed",
+         {{0, Op::Set, "spin", true}, {0.5f, Op::Set, "wave"}},
+         {{0.45f, "spin", 0.45f, 162}, {0.5f, "wave", 0, 10}, {1.0f, "wave", 0.5f, 90}}},
+        {"a one-shot left alone holds its last frame",
+         {{0, Op::Set, "wave"}},
+         {{3, "wave", Unset, 30}}},
+        {"queued on an empty track: it plays at once",
+         {{0, Op::Add, "one"}},
+         {{0, "one", 0}, {1, "one"}}},
+    };
+    for (const Case& c : cases) {
+        animator->ClearTracks();
+        animator->timeScale = 1;
+        TrackEntry last;
+        std::size_t nextStep = 0, nextCheck = 0;
+        for (int k = 0; nextCheck < c.checks.size() && k < 600; ++k) {
+            const double clock = k / 60.0;
+            Frame([&] {
+                for (; nextStep < c.steps.size() && c.steps[nextStep].at <= clock + 1e-6; ++nextStep) {
+                    const Step& s = c.steps[nextStep];
+                    switch (s.op) {
+                        case Op::Set: last = animator->SetAnimation(0, s.animation, s.loop); break;
+                        case Op::Add: last = animator->AddAnimation(0, s.animation, s.loop, s.value); break;
+                        case Op::EntryScale: last.SetTimeScale(s.value); break;
+                        case Op::AnimatorScale: animator->timeScale = s.value; break;
+                    }
+                }
+            });
+            for (; nextCheck < c.checks.size() && c.checks[nextCheck].at <= clock + 1e-6; ++nextCheck) {
+                const Check& check = c.checks[nextCheck];
+                TrackEntry playing = animator->Current(0);
+                EXPECT_EQ(playing.animationName(), check.playing) << c.what << " at " << check.at;
+                if (!std::isnan(check.time)) {
+                    EXPECT_NEAR(playing.trackTime(), check.time, 1e-3) << c.what << " at " << check.at;
+                }
+                if (!std::isnan(check.armRotation)) {
+                    EXPECT_NEAR(ArmRotation(), check.armRotation, 0.5f) << c.what << " at " << check.at;
+                }
+            }
+        }
+        EXPECT_EQ(nextCheck, c.checks.size()) << c.what;
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(SkeletonAnimator_, EntriesAreToldStartCompleteAndEndInOrder) {
+    struct Record {
+        SkeletonAnimator* animator;
+        std::vector<std::string> lines;
+    } record{animator, {}};
+    animator->AnimationStarted.Subscribe(&record, [](void* r, TrackEntry e) {
+        static_cast<Record*>(r)->lines.push_back("start " + std::string(e.animationName()));
+    });
+    animator->AnimationCompleted.Subscribe(&record, [](void* r, TrackEntry e) {
+        auto& rec = *static_cast<Record*>(r);
+        rec.lines.push_back("complete " + std::string(e.animationName()));
+        // A listener may change the track from inside the notification.
+        if (e.animationName() == "one") rec.animator->SetAnimation(0, "spin", true);
+    });
+    animator->AnimationEnded.Subscribe(&record, [](void* r, TrackEntry e) {
+        static_cast<Record*>(r)->lines.push_back("end " + std::string(e.animationName()));
+    });
+    animator->SetAnimation(0, "loop1", true);
+    for (int k = 0; k <= 96; ++k) {
+        if (k == 18) animator->AddAnimation(0, "one", false);
+        Frame();
+    }
+    const std::vector<std::string> expected = {"start loop1", "complete loop1", "end loop1", "start one",
+                                               "complete one", "end one",     "start spin"};
+    EXPECT_EQ(record.lines, expected);
+    EXPECT_EQ(animator->Current(0).animationName(), "spin");
+}
+
+TEST_F(SkeletonAnimator_, EntryHandlesNeverOutliveTheirEntry) {
+    TrackEntry first = animator->SetAnimation(0, "one", false);
+    TrackEntry queued = animator->AddAnimation(0, "loop1", true);
+    ASSERT_TRUE(first && queued);
+    EXPECT_TRUE(first.IsCurrent());
+    EXPECT_FALSE(queued.IsCurrent());
+    queued.SetTimeScale(3);
+    for (int k = 0; k < 40; ++k) Frame();
+    EXPECT_FALSE(first) << "finished into the next";
+    EXPECT_TRUE(queued.IsCurrent());
+    EXPECT_FLOAT_EQ(queued.timeScale(), 3);
+
+    TrackEntry spin = animator->SetAnimation(0, "spin", true);
+    EXPECT_FALSE(queued) << "replaced";
+    queued.SetTimeScale(5);  // reaches nothing
+    EXPECT_FLOAT_EQ(spin.timeScale(), 1);
+    EXPECT_EQ(queued.animationName(), "loop1") << "the name stays readable";
+
+    world.Destroy(object);
+    world.FlushDestroyed();
+    EXPECT_FALSE(spin);
+    spin.SetTimeScale(2);
+    EXPECT_FLOAT_EQ(spin.timeScale(), 0);
+}
+
+TEST_F(SkeletonAnimator_, UnknownNamesAreLoggedAndChangeNothing) {
+    TrackEntry playing = animator->SetAnimation(0, "spin", true);
+    struct Case {
+        const char* what;
+        std::function<TrackEntry()> call;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"set", [&] { return animator->SetAnimation(0, "hop", true); }, "SetAnimation: skeleton 'skeletons/rig.json' has no animation 'hop'"},
+        {"queue", [&] { return animator->AddAnimation(0, "hop", true); }, "AddAnimation: skeleton 'skeletons/rig.json' has no animation 'hop'"},
+        {"track", [&] { return animator->SetAnimation(9, "one", true); }, "SetAnimation: no track 9"},
+        {"reference", [&] { return animator->SetAnimation(0, AnimationReference{}, true); }, "SetAnimation: empty animation reference"},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        EXPECT_FALSE(c.call()) << c.what;
+        ASSERT_EQ(logged.size(), 1u) << c.what;
+        EXPECT_NE(logged[0].find(c.logged), std::string::npos) << logged[0];
+        EXPECT_TRUE(playing.IsCurrent()) << c.what;
+    }
+    EXPECT_FLOAT_EQ(animator->Duration("hop"), 0);
+    EXPECT_FLOAT_EQ(animator->Duration("slide"), 1.5f);
+}
+
+TEST_F(SkeletonAnimator_, ASkeletonSetAsAFieldGetsItsPose) {
+    GameObject* other = world.CreateGameObject("copy");
+    auto* direct = other->AddComponent<SkeletonAnimator>();
+    direct->skeleton = data;
+    direct->skin = "Blue";
+    EXPECT_TRUE(direct->SetAnimation(0, "spin", true));
+    EXPECT_EQ(direct->pose().bones().size(), data->bones().size());
+    EXPECT_EQ(direct->pose().AttachmentOf(0)->kind, AttachmentKind::RoundedRectangle) << "the skin field is kept";
+}
+
+TEST_F(SkeletonAnimator_, SkinsChangeAndAnUnknownOneKeepsTheCurrent) {
+    const AttachmentData* body = animator->pose().AttachmentOf(0);
+    EXPECT_TRUE(animator->SetSkin("Blue"));
+    EXPECT_EQ(animator->skin, "Blue");
+    EXPECT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::RoundedRectangle);
+    EXPECT_FALSE(animator->SetSkin("Dress_9"));
+    EXPECT_EQ(animator->skin, "Blue");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("has no skin 'Dress_9'; keeping 'Blue'"), std::string::npos) << logged[0];
+    EXPECT_TRUE(animator->SetSkin("default"));
+    EXPECT_EQ(animator->pose().AttachmentOf(0), body);
+}
+
+TEST_F(SkeletonAnimator_, SetupPoseAndApplyingAtOnce) {
+    animator->SetAnimation(0, "blink", true);
+    for (int k = 0; k < 32; ++k) Frame();  // just past half a second: red-blue half way, "closed" shown
+    ASSERT_NEAR(animator->pose().slots()[0].color.r, 0.5f, 0.03f);
+    ASSERT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::Ellipse);
+
+    animator->SetSlotsToSetupPose();
+    EXPECT_EQ(animator->pose().slots()[0].color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::Rectangle);
+    animator->ApplyPoseNow();
+    EXPECT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::Ellipse) << "the playing animation keys it again";
+    EXPECT_NEAR(animator->Current(0).trackTime(), 31 / 60.0, 1e-5) << "and time does not move";
+}
+
+TEST_F(SkeletonAnimator_, ApplyingAtOnceShowsAChangeMadeAfterTheLateStep) {
+    animator->SetAnimation(0, "spin", true);
+    for (int k = 0; k < 15; ++k) Frame();
+    ASSERT_NEAR(ArmRotation(), 84, 0.5f);
+    animator->SetAnimation(0, "wave", false);
+    EXPECT_NEAR(ArmRotation(), 84, 0.5f) << "nothing moves before the next pose";
+    animator->ApplyPoseNow();
+    EXPECT_NEAR(ArmRotation(), 10, 1e-3f);
+    // The new entry has not lost time to the early pose: its first frame still shows 0.
+    Frame();
+    EXPECT_NEAR(animator->Current(0).trackTime(), 0, 1e-9);
+    Frame();
+    EXPECT_NEAR(animator->Current(0).trackTime(), 1 / 60.0, 1e-6);
+}
+
+TEST_F(SkeletonAnimator_, ANewAnimationStartsFromTheSetupLook) {
+    animator->SetAnimation(0, "blink", false);
+    for (int k = 0; k < 80; ++k) Frame();
+    ASSERT_EQ(animator->pose().AttachmentOf(0), nullptr) << "blink hides the body after 1 s";
+    animator->SetAnimation(0, "loop1", true);
+    Frame();
+    ASSERT_TRUE(animator->pose().AttachmentOf(0));
+    EXPECT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::Rectangle);
+    EXPECT_EQ(animator->pose().slots()[0].color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <atomic>
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/render/RenderTestSupport.h"
+#include "platform/skeleton/SkeletonAnimator.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+class SkeletonRender : public Scene {};
+
+TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
+    std::string error;
+    const SkeletonData* data = SkeletonData::LoadResource("skeleton/overlap.json", error);
+    ASSERT_TRUE(data) << error;
+    GameObject* go = world.CreateGameObject("rig");
+    auto* animator = go->AddComponent<SkeletonAnimator>();
+    animator->SetSkeleton(data);
+    // Colours multiply: a yellow slot under a cyan renderer is green, red under it black.
+    animator->color = {0, 1, 1, 1};
+
+    struct Case {
+        const char* what;
+        Vector3 euler, scale;
+        float side;  // +1 as authored, -1 mirrored
+    };
+    const Case cases[] = {
+        {"as authored", {0, 0, 0}, {1, 1, 1}, 1},
+        {"half a turn about y", {0, 180, 0}, {1, 1, 1}, -1},
+        {"negative x scale", {0, 0, 0}, {-1, 1, 1}, -1},
+    };
+    struct Probe {
+        Vector2 at;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {{0.5f, 0}, Blue},      // the later slot covers the earlier one
+        {{-0.7f, 0.5f}, Black},  // only the earlier one, red
+        {{0, 1.3f}, Sky},
+        {{-3, 0}, Green},
+        {{3.5f, 0}, Blue},  // the sprite's halves on the arm: blue, then yellow
+        {{4.5f, 0}, Green},
+        {{5.3f, 0}, Sky},
+    };
+    for (const Case& c : cases) {
+        go->transform().SetLocalEulerAngles(c.euler);
+        go->transform().SetLocalScale(c.scale);
+        render.DrawFrame();
+        for (const Probe& p : probes) {
+            EXPECT_TRUE(SameColor(At({p.at.x * c.side, p.at.y}), p.expected))
+                << c.what << " at " << p.at.x * c.side << ", " << p.at.y;
+        }
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_counting{false};
+std::atomic<int> g_allocations{0};
+void CountAllocation(const volatile void*, std::size_t) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+void IgnoreFree(const volatile void*) {}
+#endif
+
+TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+    render.InitNull(320, 180);  // the game's own cost, not the software rasteriser's
+    std::string error;
+    const SkeletonData* data = SkeletonData::LoadResource("skeleton/overlap.json", error);
+    ASSERT_TRUE(data) << error;
+    auto* animator = world.CreateGameObject("rig")->AddComponent<SkeletonAnimator>();
+    animator->SetSkeleton(data);
+    int completions = 0;
+    animator->AnimationCompleted.Subscribe(&completions, [](void* n, TrackEntry) { ++*static_cast<int*>(n); });
+    animator->SetAnimation(0, "bob", true);
+    auto frame = [&](int k) {
+        if (k % 40 == 0) {
+            animator->SetAnimation(0, "flash", false).SetTimeScale(2);
+            animator->AddAnimation(0, "bob", true);
+        }
+        Time::BeginFrame(1.0 / 60);
+        world.BeginFrame();
+        world.RunStarts();
+        world.RunUpdates();
+        world.RunRoutinesAndInvokes();
+        world.RunLateUpdates();
+        world.FlushDestroyed();
+        render.DrawFrame();
+    };
+    for (int k = 1; k <= 80; ++k) frame(k);
+    g_allocations = 0;
+    g_counting = true;
+    for (int k = 81; k <= 200; ++k) frame(k);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(completions, 5);
+#endif
+}
+
+}  // namespace
