@@ -123,7 +123,9 @@ int ClipSide(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float limit
         const SDL_Vertex& q = in[(i + 1) % n];
         float dp = dist(p), dq = dist(q);
         if (dp <= 0) out[m++] = p;
-        if ((dp <= 0) != (dq <= 0)) out[m++] = Mix(p, q, dp / (dp - dq));
+        // Always from the inside end: an edge two triangles share is cut at the same point
+        // in both, or a hairline seam shows between them.
+        if ((dp <= 0) != (dq <= 0)) out[m++] = dp <= 0 ? Mix(p, q, dp / (dp - dq)) : Mix(q, p, dq / (dq - dp));
     }
     return m;
 }

@@ -342,3 +342,45 @@ TEST_F(RenderDraw, ArtFarBiggerThanTheScreenStillDraws) {
     EXPECT_TRUE(SameColor(At({0, 0}), Red));
     EXPECT_TRUE(SameColor(At({0.0008f, 0.0005f}), Red));
 }
+
+// The software path cuts triangles at the screen's edges; an edge two triangles share must
+// be cut at the same point in both, or a hairline of background shows along it.
+TEST_F(RenderDraw, ShapesFarBiggerThanTheScreenLeaveNoSeams) {
+    struct Case {
+        ShapeKind kind;
+        Vector2 size;
+        Vector3 position;
+        float turn;
+    };
+    const Case cases[] = {
+        {ShapeKind::Rectangle, {60, 40}, {0, 0, 0}, 33},
+        {ShapeKind::Rectangle, {90, 14}, {-20, 3, 0}, -17},
+        {ShapeKind::Ellipse, {48, 10}, {-9, -6, 0}, 0},
+        {ShapeKind::Ellipse, {24, 5}, {-5, -4.2f, 0}, 0},
+        {ShapeKind::Circle, {80, 80}, {30, 30, 0}, 0},
+    };
+    std::string error;
+    ASSERT_TRUE(render.InitHeadless(1280, 720, error)) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(c.kind) << " turned " << c.turn);
+        ShapeRenderer* shape = AddShape("big", c.kind, c.position, c.size, Red);
+        shape->transform().SetLocalEulerAngles({0, 0, c.turn});
+        render.DrawFrame();
+        int seams = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                Vector3 w = camera->ScreenToWorldPoint({x + 0.5f, y + 0.5f, 0});
+                Color pixel;
+                ASSERT_TRUE(render.ReadPixel(x, y, pixel));
+                // Only pixels well inside the shape count; its own rim may blend.
+                Vector3 local = shape->transform().InverseTransformPoint(w);
+                const float ex = local.x / (c.size.x / 2), ey = local.y / (c.size.y / 2);
+                const bool inside = c.kind == ShapeKind::Rectangle ? std::fabs(ex) < 0.98f && std::fabs(ey) < 0.98f
+                                                                   : ex * ex + ey * ey < 0.95f;
+                if (inside && !SameColor(pixel, Red, 8)) ++seams;
+            }
+        EXPECT_EQ(seams, 0);
+        world.Destroy(&shape->gameObject());
+        world.FlushDestroyed();
+    }
+}
