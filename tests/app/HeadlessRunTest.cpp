@@ -201,3 +201,46 @@ TEST(WindowRun, NoDisplaySaysSoInOneLine) {
 }
 
 }  // namespace
+
+// One scripted visit of the showroom: every engine service is seen at work in one run.
+TEST_F(HeadlessRun, DemoShowsEveryServiceAtWork) {
+    const std::string shot = Path("showroom.png").string();
+    auto r = Run("wait 0.5\n"
+                 "expect-animation critter idle\n"
+                 "dump " + Path("early.json").string() + "\n"
+                 "press 1180 300\n"
+                 "wait 1.5\n"
+                 "release\n"
+                 "click tapButton\n"
+                 "wait 0.6\n"
+                 "expect-animation critter jump\n"
+                 "wait 1.6\n"
+                 "expect-animation critter idle\n"
+                 "screenshot " + shot + "\n"
+                 "dump " + Path("late.json").string() + "\n"
+                 "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto load = [&](const char* file) {
+        std::ifstream in(Path(file));
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json early = load("early.json"), late = load("late.json");
+    auto object = [](const nlohmann::json& state, const char* name) {
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) return o;
+        return nlohmann::json();
+    };
+    auto field = [&](const nlohmann::json& state, const char* name, const char* cls, const char* key) {
+        const nlohmann::json o = object(state, name);
+        for (const auto& c : o["components"])
+            if (c["class"] == cls) return c["fields"][key];
+        return nlohmann::json();
+    };
+    // The camera followed the bird to the right, and the bird kept to its area.
+    EXPECT_GT(late["camera"]["position"][0].get<double>(), 3.0);
+    EXPECT_NEAR(object(late, "Bird")["position"][0].get<double>(), 4.5, 1e-3);
+    // The tap counted once, and the tween sequence moved the kite.
+    EXPECT_EQ(field(late, "Tap Count", "Text", "text"), "Taps: 1");
+    EXPECT_NE(object(early, "Kite")["position"], object(late, "Kite")["position"]);
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
