@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "TestSupport.h"
 #include "platform/InputDevices.h"
 #include "platform/Log.h"
 #include "platform/inputactions/InputActions.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitiser runtime (its header is not always installed).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
 using namespace Platform;
 
@@ -147,20 +143,11 @@ protected:
     InputAction* position = nullptr;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(InputActions, SteadyFramesDoNotAllocate) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     auto second = Build(Fixture());
     second->Enable();
@@ -187,11 +174,10 @@ TEST_F(InputActions, SteadyFramesDoNotAllocate) {
         Frame();
     };
     play(0);
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int i = 1; i < 4; ++i) play(i);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(heard, 0);
 #endif
 }

@@ -3,15 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "AllocationCount.h"
 #include "platform/Random.h"
 #include "platform/TestComponents.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/RenderTestSupport.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
 using namespace Platform;
 using namespace RenderTest;
@@ -324,20 +320,11 @@ TEST_F(Particles, WorldSpaceParticlesStayBehindALocalOnesMoveWithTheEmitter) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(Particles, SteadyFramesDoNotAllocate) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     render.InitNull(320, 180);
     ParticleSystem* p = NewSystem();
@@ -352,14 +339,13 @@ TEST_F(Particles, SteadyFramesDoNotAllocate) {
         TestTypes::StepWorld(world);
         render.DrawFrame();
     }
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int i = 0; i < 30; ++i) {
         TestTypes::StepWorld(world);
         render.DrawFrame();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(render.triangles(), 0);
 #endif
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "TestSupport.h"
 #include "platform/ProjectSettings.h"
 #include "platform/SceneLoader.h"
@@ -18,11 +19,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitiser runtime (its header is not always installed).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
 using namespace Platform;
 
@@ -496,20 +492,11 @@ TEST_F(PhysicsTest, DisabledComponentsStillHearContacts) {
     EXPECT_EQ(Take(), Log{"zone+bird"});
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     // A bird flying to and fro through a growing zone and a star, over balls bouncing on a floor:
     // contacts begin and end, shapes are rebuilt, bodies written back, every frame.
@@ -535,12 +522,11 @@ TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
     };
     for (int i = 0; i < 240; ++i) fly(i);
     Take();
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int i = 0; i < 126; ++i) fly(i);
-    g_counting = false;
+    const int allocations = TestSupport::StopCountingAllocations();
     Log seen = Take();
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(seen.size(), 8u) << "the bird went in and out";
 #endif
 }

@@ -1,13 +1,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "AllocationCount.h"
 #include "RenderTestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitiser runtime (its header is not always installed).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
 using namespace Platform;
 using namespace RenderTest;
@@ -80,20 +76,11 @@ TEST_F(RenderCount, CirclesStaySmoothAtAnyZoom) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(RenderCount, SteadyFramesDoNotAllocate) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     for (int i = 0; i < 20; ++i) {
         ShapeRenderer* s = AddShape("s", static_cast<ShapeKind>(i % 4), {static_cast<float>(i % 7) - 3, 0, 0},
@@ -108,16 +95,29 @@ TEST_F(RenderCount, SteadyFramesDoNotAllocate) {
     render.DrawFrame();
     render.DrawFrame();
 
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int i = 0; i < 3; ++i) {
         cup->transform().Rotate({0, 0, 10});
         render.DrawFrame();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(render.triangles(), 0);
 #endif
 }
 
 }  // namespace
+
+// The steady-frame checks above are only as good as the counter: it must see an allocation.
+TEST(AllocationCount, SeesAnAllocation) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    ASSERT_TRUE(TestSupport::InstallAllocationCounter());
+    TestSupport::StartCountingAllocations();
+    std::vector<int> made(static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed() + 16));
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_GE(allocations, 1);
+    EXPECT_FALSE(made.empty());
+#endif
+}

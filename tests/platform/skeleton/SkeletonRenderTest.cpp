@@ -1,14 +1,10 @@
 #include <atomic>
 
+#include "AllocationCount.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/RenderTestSupport.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
 using namespace Platform;
 using namespace RenderTest;
@@ -61,20 +57,11 @@ TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     render.InitNull(320, 180);  // the game's own cost, not the software rasteriser's
     std::string error;
@@ -100,11 +87,10 @@ TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
         render.DrawFrame();
     };
     for (int k = 1; k <= 80; ++k) frame(k);
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int k = 81; k <= 200; ++k) frame(k);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(completions, 5);
 #endif
 }

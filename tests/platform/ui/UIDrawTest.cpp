@@ -2,12 +2,8 @@
 
 #include <atomic>
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitiser runtime (its header is not always installed).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
-#endif
 
+#include "AllocationCount.h"
 #include "TestSupport.h"
 #include "UITestSupport.h"
 #include "platform/render/RenderTestSupport.h"
@@ -201,20 +197,11 @@ TEST_F(UIText, ATextGoneTakesItsTextureWithIt) {
     EXPECT_GT(InkPixels(render, {{10, 60}, {310, 120}}), 20);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-void CountAllocation(const volatile void*, std::size_t) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void IgnoreFree(const volatile void*) {}
-#endif
-
 TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    const bool installed = TestSupport::InstallAllocationCounter();
     ASSERT_TRUE(installed);
     // The game's own cost: SDL's software rasteriser allocates for tinted textures.
     render.InitNull(320, 180);
@@ -239,11 +226,10 @@ TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
     };
     for (int i = 0; i < 12; ++i) frame(i);
 
-    g_allocations = 0;
-    g_counting = true;
+    TestSupport::StartCountingAllocations();
     for (int i = 0; i < 12; ++i) frame(i);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(clicks, 0);
     EXPECT_EQ(label->renderCount(), 1);
     InputDevices::Reset();

@@ -1,0 +1,45 @@
+#pragma once
+
+// Heap allocations counted through the address sanitiser's hooks: the test build runs under
+// it, so a steady frame can be shown to allocate nothing. Without it the tests skip.
+#include <atomic>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitiser runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
+#endif
+
+namespace TestSupport {
+
+inline std::atomic<bool> g_countingAllocations{false};
+inline std::atomic<int> g_allocationsCounted{0};
+
+inline void CountAllocation(const volatile void*, std::size_t) {
+    if (g_countingAllocations.load(std::memory_order_relaxed))
+        g_allocationsCounted.fetch_add(1, std::memory_order_relaxed);
+}
+inline void IgnoreFree(const volatile void*) {}
+
+// Installs the hooks once for the whole process.
+inline bool InstallAllocationCounter() {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    return installed;
+#else
+    return false;
+#endif
+}
+
+inline void StartCountingAllocations() {
+    g_allocationsCounted = 0;
+    g_countingAllocations = true;
+}
+
+inline int StopCountingAllocations() {
+    g_countingAllocations = false;
+    return g_allocationsCounted.load();
+}
+
+}  // namespace TestSupport
