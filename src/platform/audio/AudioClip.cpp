@@ -15,13 +15,8 @@ namespace Platform {
 
 namespace {
 
-struct Cache {
-    std::vector<std::unique_ptr<AudioClip>> clips;
-    std::unordered_map<std::string, AudioClip*> byFile;
-};
-
-Cache& TheCache() {
-    static Cache cache;
+ContentCache<AudioClip>& TheCache() {
+    static ContentCache<AudioClip> cache;
     return cache;
 }
 
@@ -81,13 +76,9 @@ std::string AudioClips::NameOf(std::string_view path) { return std::filesystem::
 
 const AudioClip* AudioClips::Load(std::string_view path, std::string& error) {
     const std::string shown(path);
-    if (!Content::IsSafeRelative(path)) {
-        error = "the path must stay inside the content folder";
-        return nullptr;
-    }
-    Cache& cache = TheCache();
-    std::string key = Content::PathOf(path).lexically_normal().string();
-    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+    auto& cache = TheCache();
+    const AudioClip* found = nullptr;
+    if (!cache.Find(path, found, error) || found) return found;
 
     std::string bytes, readError;
     if (!Content::ReadText(path, bytes, readError)) {
@@ -126,10 +117,7 @@ const AudioClip* AudioClips::Load(std::string_view path, std::string& error) {
     clip->_chunk.abuf = clip->_samples.data();
     clip->_chunk.alen = static_cast<Uint32>(clip->_samples.size());
     clip->_chunk.volume = MIX_MAX_VOLUME;
-    AudioClip* raw = clip.get();
-    cache.clips.push_back(std::move(clip));
-    cache.byFile.emplace(std::move(key), raw);
-    return raw;
+    return cache.Keep(path, std::move(clip));
 }
 
 const AudioClip* AudioClip::LoadResource(std::string_view path, std::string& error) { return AudioClips::Load(path, error); }

@@ -315,13 +315,9 @@ std::unique_ptr<InputActionDefinition> InputActionDefinition::Parse(std::string_
 }
 
 const InputActionDefinition* InputActionDefinition::LoadResource(std::string_view path, std::string& error) {
-    if (!Content::IsSafeRelative(path)) {
-        error = "the path must stay inside the content folder";
-        return nullptr;
-    }
-    static std::unordered_map<std::string, std::unique_ptr<InputActionDefinition>> cache;
-    std::string key = Content::PathOf(path).lexically_normal().string();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    static ContentCache<InputActionDefinition> cache;
+    const InputActionDefinition* found = nullptr;
+    if (!cache.Find(path, found, error) || found) return found;
     std::string text, readError;
     if (!Content::ReadText(path, text, readError)) {
         error = readError;
@@ -330,7 +326,7 @@ const InputActionDefinition* InputActionDefinition::LoadResource(std::string_vie
     auto def = Parse(text, error);  // the field codec names the path
     if (!def) return nullptr;
     def->_path = std::string(path);
-    return cache.emplace(key, std::move(def)).first->second.get();
+    return cache.Keep(path, std::move(def));
 }
 
 }  // namespace Platform

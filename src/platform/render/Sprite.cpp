@@ -14,13 +14,8 @@ namespace Platform {
 
 namespace {
 
-struct Cache {
-    std::vector<std::unique_ptr<Sprite>> sprites;
-    std::unordered_map<std::string, Sprite*> byFile;
-};
-
-Cache& TheCache() {
-    static Cache cache;
+ContentCache<Sprite>& TheCache() {
+    static ContentCache<Sprite> cache;
     return cache;
 }
 
@@ -94,13 +89,9 @@ bool Sprite::Rasterize(float bucket, int maxSide) const {
 }
 
 const Sprite* Sprites::Load(std::string_view path, std::string& error) {
-    if (!Content::IsSafeRelative(path)) {
-        error = "the path must stay inside the content folder";
-        return nullptr;
-    }
-    Cache& cache = TheCache();
-    std::string key = Content::PathOf(path).lexically_normal().string();
-    if (auto it = cache.byFile.find(key); it != cache.byFile.end()) return it->second;
+    auto& cache = TheCache();
+    const Sprite* found = nullptr;
+    if (!cache.Find(path, found, error) || found) return found;
 
     std::string bytes, readError;
     if (!Content::ReadText(path, bytes, readError)) {
@@ -125,19 +116,18 @@ const Sprite* Sprites::Load(std::string_view path, std::string& error) {
     sprite->_surface = surface;
     sprite->_rasterizations = 1;
     sprite->_version = 1;
-    sprite->_index = cache.sprites.size();
+    sprite->_index = cache.size();
     if (vector) sprite->_bytes = std::move(bytes);
     Sprite* raw = sprite.get();
     // Huge art is not kept (or uploaded) at its declared size: the first raster is capped
     // like every later one.
     constexpr int LoadCap = 2048;
     if (vector && std::max(raw->_width, raw->_height) > LoadCap) raw->Rasterize(1.0f, LoadCap);
-    cache.sprites.push_back(std::move(sprite));
-    cache.byFile.emplace(std::move(key), raw);
+    cache.Keep(path, std::move(sprite));
     return raw;
 }
 
-std::size_t Sprites::count() { return TheCache().sprites.size(); }
+std::size_t Sprites::count() { return TheCache().size(); }
 
 const Sprite* Sprite::LoadResource(std::string_view path, std::string& error) { return Sprites::Load(path, error); }
 

@@ -501,8 +501,8 @@ private:
 
 namespace {
 
-std::unordered_map<std::string, std::unique_ptr<SkeletonData>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<SkeletonData>> cache;
+ContentCache<SkeletonData>& Cache() {
+    static ContentCache<SkeletonData> cache;
     return cache;
 }
 
@@ -511,13 +511,15 @@ std::unordered_map<std::string, std::unique_ptr<SkeletonData>>& Cache() {
 const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
     std::string file = "content/";
     file.append(path);
-    if (!Content::IsSafeRelative(path)) {
-        error = file + ": the path must stay inside the content folder";
+    auto& cache = Cache();
+    const SkeletonData* found = nullptr;
+    std::string refused;
+    if (!cache.Find(path, found, refused)) {
+        error = file;
+        error.append(": ").append(refused);
         return nullptr;
     }
-    std::string key = Content::PathOf(path).lexically_normal().string();
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (found) return found;
 
     std::string text, readError;
     if (!Content::ReadText(path, text, readError)) {
@@ -540,9 +542,7 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
         error = reader.error();
         return nullptr;
     }
-    const SkeletonData* raw = data.get();
-    cache.emplace(std::move(key), std::move(data));
-    return raw;
+    return cache.Keep(path, std::move(data));
 }
 
 }  // namespace Platform

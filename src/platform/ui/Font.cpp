@@ -14,7 +14,7 @@ namespace Platform {
 namespace {
 
 struct Cache {
-    std::unordered_map<std::string, std::unique_ptr<Font>> byPath;
+    ContentCache<Font> fonts;
     // Asked for by every text in every frame: looked up once per content root.
     const Font* defaultFont = nullptr;
     std::filesystem::path defaultRoot;
@@ -67,13 +67,9 @@ TTF_Font* Font::AtSize(int pixels) const {
 }
 
 const Font* Fonts::Load(std::string_view path, std::string& error) {
-    if (!Content::IsSafeRelative(path)) {
-        error = "the path must stay inside the content folder";
-        return nullptr;
-    }
     Cache& cache = TheCache();
-    std::string key = Content::PathOf(path).lexically_normal().string();
-    if (auto it = cache.byPath.find(key); it != cache.byPath.end()) return it->second.get();
+    const Font* found = nullptr;
+    if (!cache.fonts.Find(path, found, error) || found) return found;
 
     std::unique_ptr<Font> font(new Font());
     std::string readError;
@@ -87,9 +83,7 @@ const Font* Fonts::Load(std::string_view path, std::string& error) {
         return nullptr;
     }
     font->_path = std::string(path);
-    const Font* raw = font.get();
-    cache.byPath.emplace(std::move(key), std::move(font));
-    return raw;
+    return cache.fonts.Keep(path, std::move(font));
 }
 
 const Font* Fonts::Default() {
@@ -108,7 +102,7 @@ const Font* Fonts::Default() {
 }
 
 void Fonts::CloseAll() {
-    for (auto& [path, font] : TheCache().byPath) font->CloseSizes();
+    TheCache().fonts.ForEach([](Font& font) { font.CloseSizes(); });
     while (TTF_WasInit() > 0) TTF_Quit();
 }
 
