@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "platform/Application.h"
@@ -106,7 +107,8 @@ bool ScriptRunner::LoadText(std::string_view text, std::string& error) {
         std::istringstream words(raw);
         Line line{number, {}, {}};
         if (!(words >> line.command)) continue;
-        for (std::string w; words >> w;) line.args.push_back(w);
+        // "Tap Button": a name with spaces is one argument in double quotes.
+        for (std::string w; words >> std::quoted(w);) line.args.push_back(w);
         auto it = Commands().find(line.command);
         if (it == Commands().end()) {
             error = std::to_string(number) + ": unknown command '" + line.command + "'";

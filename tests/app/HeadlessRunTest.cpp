@@ -211,7 +211,7 @@ TEST_F(HeadlessRun, DemoShowsEveryServiceAtWork) {
                  "press 1180 300\n"
                  "wait 1.5\n"
                  "release\n"
-                 "click tapButton\n"
+                 "click \"Tap Button\"\n"
                  "wait 0.6\n"
                  "expect-animation critter jump\n"
                  "wait 1.6\n"
