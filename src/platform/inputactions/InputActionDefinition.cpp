@@ -183,6 +183,13 @@ std::unique_ptr<InputActionDefinition> InputActionDefinition::Parse(std::string_
         error = "not valid JSON";
         if (at != std::string::npos) error.append(": ").append(what.substr(at, end == std::string::npos ? end : end - at));
         return nullptr;
+    } catch (const Json::exception& e) {
+        // The parser refuses some texts with other errors, such as a number too big for a double.
+        std::string what = e.what();
+        auto tag = what.find("] ");
+        error = "not valid JSON: ";
+        error.append(tag == std::string::npos ? what : what.substr(tag + 2));
+        return nullptr;
     }
     Reader r(error);
     auto def = std::make_unique<InputActionDefinition>();

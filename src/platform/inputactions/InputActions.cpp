@@ -41,9 +41,10 @@ struct Registry {
     bool dirty = false;
     bool stepping = false;
 };
+// Never destroyed: a set kept in a static may be destroyed after any other static.
 Registry& TheRegistry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 // A binding to an absent device is normal (no touch screen on a desktop); a path nothing

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -454,6 +455,21 @@ TEST(InputControlPaths, KnownPathsNameTheirControlAndOthersBindNothing) {
     }
 }
 
+// A gate may keep its set in a static: that one is destroyed after the system's own state.
+std::unique_ptr<InputActionAsset> s_heldUntilExit;
+
+TEST(InputActionSetsDeathTest, ASetHeldInAStaticIsDestroyedCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            InputDevices::Reset();
+            s_heldUntilExit = Build(Fixture());
+            s_heldUntilExit->Enable();
+            Frame();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(InputActionSets, UnknownPathsAreKeptBindNothingAndAreLoggedOnce) {
     InputDevices::Reset();
     std::vector<std::string> lines;
@@ -535,6 +551,7 @@ TEST(InputActionDefinitions, BrokenDescriptionsSayWhereAndWhy) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "not valid JSON: parse error at line 1, column 1"},
         {"{\"maps\": [", "not valid JSON: parse error at line 1"},
+        {R"~({"maps": [], "version": 1e999})~", "not valid JSON: number overflow"},
         {"[]", "expected an object, got a list"},
         {"{}", "maps: missing"},
         {R"~({"maps": {}})~", "maps: expected a list, got an object"},
