@@ -36,7 +36,7 @@ bool PublisherSettings::Load(const std::filesystem::path& file, std::string& err
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too big for a double
         // The library quotes the text it last read, and that may be a key: say where only.
         std::string what = e.what();
         auto at = what.find("at line ");

@@ -93,7 +93,7 @@ private:
     Json Parse(const std::string& text, const std::string& file) {
         try {
             return Json::parse(text);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {  // a syntax error, or a number too big for a double
             std::string what = e.what();
             auto pos = what.find("] ");
             _ctx.where = {file, "", "", ""};

@@ -15,6 +15,9 @@ TEST(PublisherSettings, ABrokenFileIsNamedWithoutQuotingIt) {
     EXPECT_FALSE(PublisherSettings::Load(dir.path() / "s.json", error));
     EXPECT_EQ(error, (dir.path() / "s.json").string() + ": not valid JSON at line 1, column 45");
     EXPECT_EQ(error.find("SECRET"), std::string::npos);
+    dir.Write("s.json", R"({"parentalGate": {"minYear": 1e999}})");
+    EXPECT_FALSE(PublisherSettings::Load(dir.path() / "s.json", error));
+    EXPECT_EQ(error, (dir.path() / "s.json").string() + ": not valid JSON");
     // A folder where the file should be is an error too, not a crash.
     EXPECT_FALSE(PublisherSettings::Load(dir.path(), error));
     EXPECT_NE(error.find("cannot read the settings file"), std::string::npos);

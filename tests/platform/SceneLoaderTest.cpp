@@ -178,6 +178,7 @@ TEST_F(SceneLoaderTest, BrokenFilesAreRefusedWithOneClearMessage) {
     };
     const Case cases[] = {
         {"bad json", R"({"objects": [ {"id": "a",, ]})", "content/scenes/T.json: not valid JSON: parse error at line 1, column 26: syntax error while parsing object key - unexpected ','; expected string literal"},
+        {"number too big", R"({"objects": [{"id": "a", "position": [1e999, 0, 0]}]})", "content/scenes/T.json: not valid JSON: number overflow parsing '1e999'"},
         {"no object list", R"({"things": []})", "content/scenes/T.json: unknown key 'things'"},
         {"unknown component", R"({"objects": [{"id": "a", "components": [{"type": "Wobble"}]}]})",
          "content/scenes/T.json: object 'a', component 'Wobble': unknown component type"},
