@@ -13,11 +13,11 @@ constexpr std::string_view MasterVolume = "MasterVolume";
 
 float DecibelsToGain(float decibels) {
     if (!(decibels > AudioMixer::SilentDecibels)) return 0;  // NaN is silent too
-    return std::pow(10.0f, std::min(decibels, AudioMixer::MaxDecibels) / 20.0f);
+    return std::pow(10.0f, std::min(decibels, AudioMixer::FullDecibels) / 20.0f);
 }
 
 int ChannelVolume(float volume, float gain) {
-    float v = std::clamp(volume, 0.0f, 1.0f) * gain * MIX_MAX_VOLUME;
+    float v = std::clamp(volume, 0.0f, 1.0f) * std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME;
     if (!(v > 0)) return 0;
     return std::min(static_cast<int>(std::lround(v)), MIX_MAX_VOLUME);
 }

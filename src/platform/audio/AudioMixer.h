@@ -8,11 +8,10 @@
 namespace Platform {
 
 // Decibels to a linear gain, 10^(dB/20): -80 dB and below is silence (0), 0 dB the clip's
-// own level; above +20 dB counts as +20.
+// own level and the most any level gives. Above 0 dB is headroom that adds nothing, so the
+// sound switch's "on" (+20) sounds like a fresh run at 0 dB, with the scene's mix kept.
 float DecibelsToGain(float decibels);
-// The mixer channel volume (0..128) of a source at `volume` (0..1) through `gain`. Gain above
-// 1 raises quiet sources up to the channel's full volume and no further: samples are never
-// scaled past what the clip holds, so nothing clips or wraps around.
+// The mixer channel volume (0..128) of a source at `volume` (0..1) through `gain` (0..1).
 int ChannelVolume(float volume, float gain);
 
 // The game's mixer (a data asset, content/assets/<id>.json). It exposes one float parameter,
@@ -20,7 +19,7 @@ int ChannelVolume(float volume, float gain);
 class AudioMixer final : public DataAsset {
 public:
     static constexpr float SilentDecibels = -80;
-    static constexpr float MaxDecibels = 20;
+    static constexpr float FullDecibels = 0;
 
     static void Describe(auto& t) { t.Field("_masterVolume", &AudioMixer::_masterVolume); }
 

@@ -58,7 +58,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Play() {
-    if (_emitting) return;
+    if (_emitting || !isActiveAndEnabled() || isBeingDestroyed()) return;
     EnsurePool();
     _emitting = true;
     _time = 0;

@@ -89,7 +89,7 @@ public:
         t.Field("worldSpace", &ParticleSystem::worldSpace);
     }
 
-    // Starts emitting, with the burst. Nothing while it already emits.
+    // Starts emitting, with the burst. Nothing while it already emits, or while disabled.
     void Play();
     // Stops emitting; the live particles finish their lives.
     void Stop();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "TestSupport.h"
 #include "platform/AssetDatabase.h"
 #include "platform/Engine.h"
@@ -134,11 +135,13 @@ TEST(AudioGain, DecibelsBecomeAGainThatNeverWrapsAChannel) {
         {-6, 0.501f, 1, 64},
         {0, 1, 1, 128},         // the clip's own level
         {0, 1, 0.5f, 64},
-        {6, 1.995f, 1, 128},    // full volume cannot rise further: held, not wrapped
-        {6, 1.995f, 0.25f, 64}, // a quiet source is raised
-        {20, 10, 1, 128},       // the sound switch's on
-        {20, 10, 0.05f, 64},
-        {35, 10, 0.05f, 64},    // above +20 counts as +20
+        // Above 0 dB is headroom: nothing plays louder than its clip at its own volume,
+        // so the sound switch's on (+20) sounds like a fresh run, with the mix kept.
+        {6, 1, 1, 128},
+        {6, 1, 0.25f, 32},
+        {20, 1, 0.5f, 64},
+        {20, 1, 0.05f, 6},
+        {35, 1, 0.05f, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decibels);
@@ -338,7 +341,7 @@ TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
         float decibels;
         int channel;
     };
-    const Case cases[] = {{-80, 0}, {0, 64}, {-6, 32}, {6, 128}, {20, 128}, {-100, 0}};
+    const Case cases[] = {{-80, 0}, {0, 64}, {-6, 32}, {6, 64}, {20, 64}, {-100, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decibels);
         ASSERT_TRUE(mixer().SetFloat("MasterVolume", c.decibels));
@@ -363,6 +366,66 @@ TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
     ASSERT_TRUE(mixer().SetFloat("MasterVolume", 0));
     Frames(1);
     EXPECT_EQ(Mix_Volume(channel, -1), 32);
+}
+
+// The game's sound switch: off silences every source through the group, in later scenes and
+// on objects that survive the load too; on gives back the level of a fresh run.
+TEST_F(Audio, TheSoundSwitchHoldsAcrossSceneLoads) {
+    content.Write("scenes/Other.json", R"({"objects": [
+        {"id": "radio", "name": "Radio", "components": [{"type": "AudioSource", "fields": {
+            "clip": "sounds/long.wav", "loop": true, "volume": 0.8, "mixerGroup": "Master"}}]}]})");
+    AudioSource* kept = NewSource("sounds/long.wav", true);
+    kept->mixerGroup = speaker()->mixerGroup;
+    kept->volume = 0.5f;
+    engine.world().DontDestroyOnLoad(&kept->gameObject());
+    kept->Play();
+    const int keptChannel = audio().ChannelOf(*kept);
+    ASSERT_GE(keptChannel, 0);
+    EXPECT_EQ(Mix_Volume(keptChannel, -1), 64);
+
+    ASSERT_TRUE(mixer().SetFloat("MasterVolume", -80));
+    SceneManager::LoadScene("Other");
+    Frames(1);
+    GameObject* radioObject = engine.world().Find("Radio");
+    ASSERT_TRUE(radioObject) << engine.scenes().lastError();
+    AudioSource* radio = radioObject->GetComponent<AudioSource>();
+    ASSERT_TRUE(radio->isPlaying());
+    const int radioChannel = audio().ChannelOf(*radio);
+    ASSERT_GE(radioChannel, 0);
+    radio->PlayOneShot(LoadClip("sounds/short.wav"));
+    ASSERT_TRUE(kept->isPlaying());
+    for (int channel = 0; channel < AudioDevice::MixChannels; ++channel) {
+        if (!Mix_Playing(channel)) continue;
+        EXPECT_EQ(Mix_Volume(channel, -1), 0) << "channel " << channel;
+    }
+
+    ASSERT_TRUE(mixer().SetFloat("MasterVolume", 20));
+    Frames(1);
+    EXPECT_EQ(Mix_Volume(keptChannel, -1), 64);
+    EXPECT_EQ(Mix_Volume(radioChannel, -1), 102);
+}
+
+TEST_F(Audio, SteadyFramesDoNotAllocate) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    ASSERT_TRUE(TestSupport::InstallAllocationCounter());
+    // Sources restarted and one-shots fired every frame, as interactions and the journal do.
+    AudioSource* restarted = NewSource("sounds/short.wav");
+    restarted->mixerGroup = speaker()->mixerGroup;
+    const AudioClip* pop = LoadClip("sounds/short.wav");
+    AudioMixer& master = mixer();
+    auto frame = [&](int i) {
+        restarted->Play();
+        if (i % 3 == 0) restarted->PlayOneShot(pop);
+        master.SetFloat("MasterVolume", i % 2 ? -80.0f : 20.0f);
+        Frames(1);
+    };
+    for (int i = 0; i < 30; ++i) frame(i);
+    TestSupport::StartCountingAllocations();
+    for (int i = 0; i < 30; ++i) frame(i);
+    EXPECT_EQ(TestSupport::StopCountingAllocations(), 0);
+#endif
 }
 
 TEST_F(Audio, TheBackgroundPausesSoundAndItsClock) {

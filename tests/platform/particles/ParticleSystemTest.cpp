@@ -193,6 +193,12 @@ TEST_F(Particles, ClearAndDisableRemoveLiveParticles) {
     p->gameObject().SetActive(false);
     EXPECT_EQ(p->particleCount(), 0);
     EXPECT_FALSE(p->isPlaying());
+    // Told to play while hidden, it stays idle: shown again later it starts from nothing.
+    p->Play();
+    EXPECT_FALSE(p->isPlaying());
+    p->gameObject().SetActive(true);
+    Seconds(0.5f);
+    EXPECT_FALSE(p->isPlaying());
 }
 
 std::uint64_t Hash(const ParticleSystem& p) {
