@@ -7,6 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Platform {
 
@@ -111,6 +114,7 @@ TweenHandle TweenManager::Create(const Definition& d) {
     s.vibrato = d.vibrato;
     s.elasticity = d.elasticity;
     s.transform = d.transform;
+    s.rect = d.rect;
     s.access = d.access;
     if (d.target) {
         s.target = d.target->Id();
@@ -196,6 +200,13 @@ void TweenManager::Capture(Slot& s) {
         case Kind::Float:
             s.from.x = s.access.Get();
             break;
+        case Kind::ScreenPosition: {
+            // Under no canvas there is no screen place: it stays put and still ends on time.
+            Vector2 p;
+            if (!Tweens::ScreenPivot(*s.rect, p)) p = {s.to.x, s.to.y};
+            s.from = {p.x, p.y, 0};
+            break;
+        }
         case Kind::Sequence:
         case Kind::Interval:
             break;
@@ -238,6 +249,11 @@ void TweenManager::Apply(Slot& s, float k) {
         case Kind::Float:
             s.access.Set(k >= 1 ? s.to.x : Lerp(s.from.x, s.to.x, k));
             break;
+        case Kind::ScreenPosition: {
+            const Vector3 p = k >= 1 ? s.to : Vector3::Lerp(s.from, s.to, k);
+            s.rect->SetScreenPosition({p.x, p.y});
+            break;
+        }
         case Kind::Sequence:
         case Kind::Interval:
             break;
@@ -509,6 +525,40 @@ TweenHandle Tweens::MakeFloat(const Object* target, const FloatAccess& access, f
     d.to = {to, 0, 0};
     d.duration = duration;
     return world->Service<TweenManager>().Create(d);
+}
+
+TweenHandle Tweens::Fade(Graphic& graphic, float alpha, float duration) {
+    return Float(
+        graphic, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; }, alpha, duration);
+}
+
+TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
+    return Float(
+        image, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; }, amount, duration);
+}
+
+bool Tweens::ScreenPivot(const RectTransform& rect, Vector2& pixel) {
+    UIRect r;
+    if (!rect.ScreenRect(r)) return false;
+    // The pivot is a fraction of the rectangle with y up; the screen's y runs down.
+    pixel = {r.min.x + r.size().x * rect.pivot.x, r.max.y - r.size().y * rect.pivot.y};
+    return true;
+}
+
+TweenHandle Tweens::ScreenPosition(RectTransform& rect, Vector2 pixel, float duration) {
+    TweenManager::Definition d;
+    d.kind = TweenManager::Kind::ScreenPosition;
+    d.target = &rect;
+    d.rect = &rect;
+    d.to = {pixel.x, pixel.y, 0};
+    d.duration = duration;
+    return rect.gameObject().world().Service<TweenManager>().Create(d);
+}
+
+TweenHandle Tweens::ScreenPosition(RectTransform& rect, const RectTransform& destination, float duration) {
+    Vector2 pixel;
+    if (!ScreenPivot(destination, pixel) && !ScreenPivot(rect, pixel)) pixel = {};
+    return ScreenPosition(rect, pixel, duration);
 }
 
 TweenSequence Tweens::Sequence(World& world) { return world.Service<TweenManager>().CreateSequence(); }

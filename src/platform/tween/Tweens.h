@@ -14,6 +14,9 @@
 
 namespace Platform {
 
+class Graphic;
+class Image;
+class RectTransform;
 class Transform;
 class TweenManager;
 
@@ -154,6 +157,7 @@ public:
         Rotation,
         LocalRotation,
         Float,
+        ScreenPosition,
         PunchScale,
         Sequence,
         Interval,
@@ -163,6 +167,7 @@ public:
         Kind kind = Kind::Interval;
         const Object* target = nullptr;
         Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
         FloatAccess access;
         Axis axis = Axis::X;
         float duration = 0;
@@ -200,6 +205,7 @@ private:
         ObjectId target;  // none for sequences and intervals
         ObjectId owner;   // the target's scene object, for KillAll on it
         Transform* transform = nullptr;         // read only while `target` is alive
+        RectTransform* rect = nullptr;          // likewise
         const Component* component = nullptr;  // likewise
         FloatAccess access;
         double duration = 0;
@@ -286,6 +292,17 @@ struct Tweens {
         a.set = [](const FloatAccess& f, float v) { reinterpret_cast<Set>(f.rawSet)(*static_cast<T*>(f.object), v); };
         return MakeFloat(ObjectBehind(&target), a, to, duration);
     }
+
+    // UI. The alpha of a graphic's colour (its red, green and blue are left alone), an
+    // image's fill amount, and a rectangle's pivot on the screen in drawable pixels (a UI
+    // object's Transform position is not drawn, so a flight across the screen uses this).
+    static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
+    static TweenHandle Fill(Image& image, float amount, float duration);
+    static TweenHandle ScreenPosition(RectTransform& rect, Vector2 pixel, float duration);
+    // To where `destination`'s pivot is on the screen now.
+    static TweenHandle ScreenPosition(RectTransform& rect, const RectTransform& destination, float duration);
+    // A rectangle's pivot in drawable pixels; false when it is under no canvas.
+    static bool ScreenPivot(const RectTransform& rect, Vector2& pixel);
 
     static TweenSequence Sequence(World& world);
     static TweenSequence Sequence();  // in the current world
