@@ -114,3 +114,40 @@ TEST_F(Layout, NestedRectsFollowTheirParentAndItsScale) {
 }
 
 }  // namespace
+
+#include "platform/ui/UIEventSystem.h"
+
+namespace {
+
+// A bar 200 x 100 at (400, 300) turned a quarter counterclockwise stands 100 x 200; a box at
+// the right edge of a turned panel goes round with it.
+TEST_F(Layout, ATurnSpinsTheRectangleAboutItsPivot) {
+    Screen::Set(1280, 720);
+    Canvas* canvas = PixelCanvas(world, "canvas", 1280, 720);
+    Image* bar = BoxImage(world, canvas->transform(), "bar", {400, 300}, {200, 100});
+    bar->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    UIRect r;
+    ASSERT_TRUE(RectTransform::ScreenRectOf(bar->gameObject(), r));
+    ExpectRect(r, {{350, 200}, {450, 400}});
+
+    UIEventSystem& ui = world.Service<UIEventSystem>();
+    EXPECT_EQ(ui.Raycast({400, 215}), &bar->gameObject());  // where the turned bar reaches
+    EXPECT_EQ(ui.Raycast({320, 300}), nullptr);               // where it lay before the turn
+
+    GameObject* panel = Box(world, canvas->transform(), "panel", {800, 300}, {200, 200});
+    GameObject* child = Box(world, panel->transform(), "child", {175, 100}, {50, 50});  // at (975, 300)
+    panel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    Vector2 at;
+    ASSERT_TRUE(child->GetComponent<RectTransform>()->ScreenPosition(at));
+    EXPECT_NEAR(at.x, 800, 0.01f);
+    EXPECT_NEAR(at.y, 225, 0.01f);
+
+    // Placing it by a screen point still lands its pivot there, turned parent and all.
+    panel->transform().SetLocalScale({2, 2, 1});
+    child->GetComponent<RectTransform>()->SetScreenPosition({100, 120});
+    ASSERT_TRUE(child->GetComponent<RectTransform>()->ScreenPosition(at));
+    EXPECT_NEAR(at.x, 100, 0.01f);
+    EXPECT_NEAR(at.y, 120, 0.01f);
+}
+
+}  // namespace
