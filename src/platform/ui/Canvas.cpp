@@ -59,8 +59,8 @@ void Canvas::DrawScreen(DrawContext& ctx) {
     if (!isRoot()) return;
     const float scale = scaleFactor();
     ForEachGraphic([&ctx, scale](Graphic& g) {
-        UIRect r;
-        if (RectTransform::ScreenRectOf(g.gameObject(), r)) g.DrawUI(ctx, r, scale);
+        UIPlacement at;
+        if (RectTransform::PlacementOf(g.gameObject(), at)) g.DrawUI(ctx, at, scale);
     });
 }
 

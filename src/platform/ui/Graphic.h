@@ -28,10 +28,12 @@ public:
     Color tint() const { return _tint; }
     Color drawColor() const { return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a}; }
 
-    // `screen` is the object's rectangle in drawable pixels; `scale` drawable pixels per
-    // canvas unit.
-    virtual void DrawUI(DrawContext& ctx, const UIRect& screen, float scale) = 0;
-    virtual bool Hits(const UIRect& screen, Vector2 pixel) const { return screen.Contains(pixel); }
+    // `at` is where the object's rectangle is on the screen: a graphic works in the upright
+    // rectangle and places its vertices with at.Place. `scale` is drawable pixels per canvas
+    // unit.
+    virtual void DrawUI(DrawContext& ctx, const UIPlacement& at, float scale) = 0;
+    // `pixel` is already in the upright rectangle.
+    virtual bool Hits(const UIRect& upright, Vector2 pixel) const { return upright.Contains(pixel); }
 
 protected:
     Graphic() = default;

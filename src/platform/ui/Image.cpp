@@ -27,16 +27,17 @@ std::size_t ClipX(std::vector<Vector2>& path, std::size_t from, std::size_t n, f
     return out;
 }
 
-void Fan(DrawContext& ctx, const std::vector<Vector2>& path, std::size_t from, std::size_t n) {
+void Fan(DrawContext& ctx, const UIPlacement& at, const std::vector<Vector2>& path, std::size_t from, std::size_t n) {
     if (n < 3) return;
     const int first = ctx.vertexCount();
-    for (std::size_t i = 0; i < n; ++i) ctx.AddVertex(path[from + i]);
+    for (std::size_t i = 0; i < n; ++i) ctx.AddVertex(at.Place(path[from + i]));
     for (int i = 1; i + 1 < static_cast<int>(n); ++i) ctx.AddTriangle(first, first + i, first + i + 1);
 }
 
 }  // namespace
 
-void Image::DrawUI(DrawContext& ctx, const UIRect& r, float scale) {
+void Image::DrawUI(DrawContext& ctx, const UIPlacement& at, float scale) {
+    const UIRect& r = at.rect;
     const Color c = drawColor();
     const Vector2 size = r.size();
     if (!(c.a > 0) || !(size.x > 0 && size.y > 0)) return;
@@ -49,22 +50,23 @@ void Image::DrawUI(DrawContext& ctx, const UIRect& r, float scale) {
         else
             x0 = r.max.x - size.x * f;
     }
-    if (!sprite) return DrawShape(ctx, r, scale, x0, x1);
+    if (!sprite) return DrawShape(ctx, at, scale, x0, x1);
 
     const float spriteScale = std::max(size.x / static_cast<float>(std::max(sprite->width(), 1)),
                                        size.y / static_cast<float>(std::max(sprite->height(), 1)));
     if (!ctx.UseSprite(*sprite, spriteScale)) return;
     ctx.SetColor(c);
     const float u0 = (x0 - r.min.x) / size.x, u1 = (x1 - r.min.x) / size.x;
-    const int a = ctx.AddVertex({x0, r.min.y}, {u0, 0});
-    const int b = ctx.AddVertex({x1, r.min.y}, {u1, 0});
-    const int d = ctx.AddVertex({x1, r.max.y}, {u1, 1});
-    const int e = ctx.AddVertex({x0, r.max.y}, {u0, 1});
+    const int a = ctx.AddVertex(at.Place({x0, r.min.y}), {u0, 0});
+    const int b = ctx.AddVertex(at.Place({x1, r.min.y}), {u1, 0});
+    const int d = ctx.AddVertex(at.Place({x1, r.max.y}), {u1, 1});
+    const int e = ctx.AddVertex(at.Place({x0, r.max.y}), {u0, 1});
     ctx.AddTriangle(a, b, d);
     ctx.AddTriangle(a, d, e);
 }
 
-void Image::DrawShape(DrawContext& ctx, const UIRect& r, float scale, float x0, float x1) {
+void Image::DrawShape(DrawContext& ctx, const UIPlacement& at, float scale, float x0, float x1) {
+    const UIRect& r = at.rect;
     ctx.UsePlain();
     ctx.SetColor(drawColor());
     std::vector<Vector2>& path = ctx.scratch();
@@ -112,7 +114,7 @@ void Image::DrawShape(DrawContext& ctx, const UIRect& r, float scale, float x0, 
         from = next;
         n = path.size() - next;
     }
-    Fan(ctx, path, from, n);
+    Fan(ctx, at, path, from, n);
 }
 
 bool Image::Hits(const UIRect& r, Vector2 p) const {

@@ -57,11 +57,11 @@ public:
         t.Field("fillAmount", &Image::fillAmount);
     }
 
-    void DrawUI(DrawContext& ctx, const UIRect& screen, float scale) override;
+    void DrawUI(DrawContext& ctx, const UIPlacement& at, float scale) override;
     bool Hits(const UIRect& screen, Vector2 pixel) const override;
 
 private:
-    void DrawShape(DrawContext& ctx, const UIRect& screen, float scale, float fillMinX, float fillMaxX);
+    void DrawShape(DrawContext& ctx, const UIPlacement& at, float scale, float fillMinX, float fillMaxX);
 };
 
 }  // namespace Platform

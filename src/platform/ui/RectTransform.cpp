@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -20,21 +21,48 @@ Vector2 PivotPoint(const UIRect& r, Vector2 pivot) {
     return {r.min.x + r.size().x * pivot.x, r.min.y + r.size().y * pivot.y};
 }
 
+// The turn of a transform about z, radians counterclockwise (a 2D UI has no other).
+float TurnOf(const Transform& t) {
+    const Quaternion q = t.localRotation();
+    return q.z == 0 ? 0.0f : 2.0f * std::atan2(q.z, q.w);
+}
+
+struct Chain {
+    Vector2 point;
+    Vector2 scale{1, 1};
+    float turn = 0;
+};
+
 // A point of `object`'s own (unscaled) layout space to canvas units: each rectangle's scale
-// about its pivot, from the object up to its canvas.
-Vector2 ScaledToCanvas(const GameObject& object, Vector2 p) {
+// and turn about its pivot, from the object up to its canvas; with the scale and turn met.
+Chain ToCanvas(const GameObject& object, Vector2 p) {
+    Chain chain{p};
     for (const GameObject* o = &object; o && !RootCanvasOn(*o);) {
         const RectTransform* rt = o->GetComponent<RectTransform>();
         if (!rt) break;
         UIRect r;
         if (!rt->LayoutRect(r)) break;
         const Vector3 s = o->transform().localScale();
+        const float turn = TurnOf(o->transform());
         const Vector2 pv = PivotPoint(r, rt->pivot);
-        p = {pv.x + (p.x - pv.x) * s.x, pv.y + (p.y - pv.y) * s.y};
+        Vector2 d{(chain.point.x - pv.x) * s.x, (chain.point.y - pv.y) * s.y};
+        if (turn != 0) {
+            const float c = std::cos(turn), n = std::sin(turn);
+            d = {d.x * c - d.y * n, d.x * n + d.y * c};
+        }
+        chain.point = pv + d;
+        chain.scale = {chain.scale.x * s.x, chain.scale.y * s.y};
+        chain.turn += turn;
         const Transform* parent = o->transform().parent();
         o = parent ? &parent->gameObject() : nullptr;
     }
-    return p;
+    return chain;
+}
+
+const Canvas* CanvasAbove(const GameObject& object) {
+    const Canvas* c = nullptr;
+    for (const Transform* t = &object.transform(); t && !c; t = t->parent()) c = RootCanvasOn(t->gameObject());
+    return c;
 }
 
 }  // namespace
@@ -73,37 +101,71 @@ bool RectTransform::LayoutRect(UIRect& out) const {
     return true;
 }
 
-bool RectTransform::ScreenRectOf(const GameObject& object, UIRect& out) {
+bool RectTransform::PlacementOf(const GameObject& object, UIPlacement& out) {
     UIRect r;
     if (!LayoutRectOf(object, r)) return false;
-    const Canvas* c = nullptr;
-    for (const Transform* t = &object.transform(); t && !c; t = t->parent()) c = RootCanvasOn(t->gameObject());
+    const Canvas* c = CanvasAbove(object);
     if (!c) return false;
-    const Vector2 a = c->ToScreen(ScaledToCanvas(object, r.min));
-    const Vector2 b = c->ToScreen(ScaledToCanvas(object, r.max));
-    out.min = {std::min(a.x, b.x), std::min(a.y, b.y)};
-    out.max = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    const RectTransform* rt = RootCanvasOn(object) ? nullptr : object.GetComponent<RectTransform>();
+    const Vector2 pivotLocal = rt ? PivotPoint(r, rt->pivot) : r.min;
+    const Chain chain = ToCanvas(object, pivotLocal);
+    // Upright about the pivot at the scale met, then turned there.
+    const Vector2 lo{chain.point.x + (r.min.x - pivotLocal.x) * chain.scale.x,
+                     chain.point.y + (r.min.y - pivotLocal.y) * chain.scale.y};
+    const Vector2 hi{chain.point.x + (r.max.x - pivotLocal.x) * chain.scale.x,
+                     chain.point.y + (r.max.y - pivotLocal.y) * chain.scale.y};
+    const Vector2 a = c->ToScreen(lo), b = c->ToScreen(hi);
+    out.rect.min = {std::min(a.x, b.x), std::min(a.y, b.y)};
+    out.rect.max = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    out.pivot = c->ToScreen(chain.point);
+    out.cos = chain.turn == 0 ? 1.0f : std::cos(chain.turn);
+    out.sin = chain.turn == 0 ? 0.0f : std::sin(chain.turn);
+    return true;
+}
+
+bool RectTransform::ScreenRectOf(const GameObject& object, UIRect& out) {
+    UIPlacement p;
+    if (!PlacementOf(object, p)) return false;
+    if (!p.turned()) {
+        out = p.rect;
+        return true;
+    }
+    const Vector2 corners[4] = {p.Place(p.rect.min), p.Place({p.rect.max.x, p.rect.min.y}), p.Place(p.rect.max),
+                                p.Place({p.rect.min.x, p.rect.max.y})};
+    out = {corners[0], corners[0]};
+    for (const Vector2& q : corners) {
+        out.min = {std::min(out.min.x, q.x), std::min(out.min.y, q.y)};
+        out.max = {std::max(out.max.x, q.x), std::max(out.max.y, q.y)};
+    }
     return true;
 }
 
 bool RectTransform::ScreenRect(UIRect& out) const { return ScreenRectOf(gameObject(), out); }
 
+bool RectTransform::ScreenPosition(Vector2& out) const {
+    UIPlacement p;
+    if (!PlacementOf(gameObject(), p)) return false;
+    out = p.pivot;
+    return true;
+}
+
 void RectTransform::SetScreenPosition(Vector2 pixel) {
     const Canvas* c = canvas();
     UIRect layout;
     if (!c || !LayoutRect(layout)) return;
-    // The object's own scale keeps its pivot in place; the scales above it stretch the move.
-    const Vector2 pivotNow = c->ToScreen(ScaledToCanvas(gameObject(), PivotPoint(layout, pivot)));
-    Vector2 unit{1, 1};
-    if (const Transform* parent = transform().parent()) {
-        const Vector2 o = ScaledToCanvas(parent->gameObject(), {0, 0});
-        const Vector2 e = ScaledToCanvas(parent->gameObject(), {1, 1});
-        unit = e - o;
+    // The object's own scale and turn keep its pivot in place; those above it stretch and
+    // turn the move.
+    const Vector2 pivotNow = ToCanvas(gameObject(), PivotPoint(layout, pivot)).point;
+    Chain above;
+    if (const Transform* parent = transform().parent()) above = ToCanvas(parent->gameObject(), {0, 0});
+    Vector2 d = c->FromScreen(pixel) - pivotNow;
+    if (above.turn != 0) {
+        const float cs = std::cos(above.turn), sn = std::sin(above.turn);
+        d = {d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
     }
-    const float sx = unit.x * c->scaleFactor(), sy = unit.y * c->scaleFactor();
-    if (sx == 0 || sy == 0) return;
-    anchoredPosition.x += (pixel.x - pivotNow.x) / sx;
-    anchoredPosition.y -= (pixel.y - pivotNow.y) / sy;
+    if (above.scale.x == 0 || above.scale.y == 0) return;
+    anchoredPosition.x += d.x / above.scale.x;
+    anchoredPosition.y += d.y / above.scale.y;
 }
 
 }  // namespace Platform

@@ -58,7 +58,8 @@ bool Text::Refresh(int pixelSize, int wrapWidth) {
     return _surface != nullptr;
 }
 
-void Text::DrawUI(DrawContext& ctx, const UIRect& r, float scale) {
+void Text::DrawUI(DrawContext& ctx, const UIPlacement& at, float scale) {
+    const UIRect& r = at.rect;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
     const int wrap = std::max(1, static_cast<int>(std::floor(r.size().x)));
     if (!Refresh(pixelSize, wrap)) return;
@@ -69,12 +70,16 @@ void Text::DrawUI(DrawContext& ctx, const UIRect& r, float scale) {
     const float w = static_cast<float>(_surface->w), h = static_cast<float>(_surface->h);
     const float xs[3] = {r.min.x, r.centre().x - w * 0.5f, r.max.x - w};
     const float ys[3] = {r.min.y, r.centre().y - h * 0.5f, r.max.y - h};
-    // Whole pixels keep the glyphs sharp.
-    const float x = std::round(xs[Column(alignment)]), y = std::round(ys[Row(alignment)]);
-    const int a = ctx.AddVertex({x, y}, {0, 0});
-    const int b = ctx.AddVertex({x + w, y}, {1, 0});
-    const int d = ctx.AddVertex({x + w, y + h}, {1, 1});
-    const int e = ctx.AddVertex({x, y + h}, {0, 1});
+    // Whole pixels keep upright glyphs sharp.
+    float x = xs[Column(alignment)], y = ys[Row(alignment)];
+    if (!at.turned()) {
+        x = std::round(x);
+        y = std::round(y);
+    }
+    const int a = ctx.AddVertex(at.Place({x, y}), {0, 0});
+    const int b = ctx.AddVertex(at.Place({x + w, y}), {1, 0});
+    const int d = ctx.AddVertex(at.Place({x + w, y + h}), {1, 1});
+    const int e = ctx.AddVertex(at.Place({x, y + h}), {0, 1});
     ctx.AddTriangle(a, b, d);
     ctx.AddTriangle(a, d, e);
 }

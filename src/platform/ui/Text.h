@@ -51,7 +51,7 @@ public:
     // Keeps the old buffer when it fits, so a per-frame label does not allocate.
     void SetText(std::string_view value);
 
-    void DrawUI(DrawContext& ctx, const UIRect& screen, float scale) override;
+    void DrawUI(DrawContext& ctx, const UIPlacement& at, float scale) override;
 
     // How often the string was rendered, and the last rendering's size in pixels.
     int renderCount() const { return _renders; }

@@ -79,8 +79,9 @@ GameObject* UIEventSystem::Raycast(Vector2 pixel) {
         GameObject* top = nullptr;
         c->ForEachGraphic([&top, pixel](Graphic& g) {
             if (!g.raycastTarget) return;
-            UIRect r;
-            if (RectTransform::ScreenRectOf(g.gameObject(), r) && g.Hits(r, pixel)) top = &g.gameObject();
+            UIPlacement at;
+            if (RectTransform::PlacementOf(g.gameObject(), at) && g.Hits(at.rect, at.Unplace(pixel)))
+                top = &g.gameObject();
         });
         if (top) return top;
     }

@@ -4,6 +4,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,7 @@ void RegisterUITypes() {
     r.Register<Image>("Platform.Image");
     r.Register<Text>("Platform.Text");
     r.Register<Button>("Platform.Button");
+    r.Register<GridLayout>("Platform.GridLayout");
 
     // Scripts click UI objects at the centre of their rectangles.
     ScriptRunner::uiCentre = [](const GameObject& object, Vector2& out) {

@@ -114,3 +114,101 @@ TEST_F(Layout, NestedRectsFollowTheirParentAndItsScale) {
 }
 
 }  // namespace
+
+#include "platform/ui/UIEventSystem.h"
+
+namespace {
+
+// A bar 200 x 100 at (400, 300) turned a quarter counterclockwise stands 100 x 200; a box at
+// the right edge of a turned panel goes round with it.
+TEST_F(Layout, ATurnSpinsTheRectangleAboutItsPivot) {
+    Screen::Set(1280, 720);
+    Canvas* canvas = PixelCanvas(world, "canvas", 1280, 720);
+    Image* bar = BoxImage(world, canvas->transform(), "bar", {400, 300}, {200, 100});
+    bar->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    UIRect r;
+    ASSERT_TRUE(RectTransform::ScreenRectOf(bar->gameObject(), r));
+    ExpectRect(r, {{350, 200}, {450, 400}});
+
+    UIEventSystem& ui = world.Service<UIEventSystem>();
+    EXPECT_EQ(ui.Raycast({400, 215}), &bar->gameObject());  // where the turned bar reaches
+    EXPECT_EQ(ui.Raycast({320, 300}), nullptr);               // where it lay before the turn
+
+    GameObject* panel = Box(world, canvas->transform(), "panel", {800, 300}, {200, 200});
+    GameObject* child = Box(world, panel->transform(), "child", {175, 100}, {50, 50});  // at (975, 300)
+    panel->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    Vector2 at;
+    ASSERT_TRUE(child->GetComponent<RectTransform>()->ScreenPosition(at));
+    EXPECT_NEAR(at.x, 800, 0.01f);
+    EXPECT_NEAR(at.y, 225, 0.01f);
+
+    // Placing it by a screen point still lands its pivot there, turned parent and all.
+    panel->transform().SetLocalScale({2, 2, 1});
+    child->GetComponent<RectTransform>()->SetScreenPosition({100, 120});
+    ASSERT_TRUE(child->GetComponent<RectTransform>()->ScreenPosition(at));
+    EXPECT_NEAR(at.x, 100, 0.01f);
+    EXPECT_NEAR(at.y, 120, 0.01f);
+}
+
+}  // namespace
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/GridLayout.h"
+
+namespace {
+
+// A grid 420 wide at the top left of the screen, cells 100 x 50 with 20 between them and 10
+// kept clear at the edges; cell centres in screen pixels.
+TEST_F(Layout, AGridFillsItsCellsWithTheActiveChildrenInOrder) {
+    Screen::Set(1280, 720);
+    struct Case {
+        const char* name;
+        std::function<void(GridLayout&, std::vector<GameObject*>&)> change;
+        std::vector<Vector2> centres;  // of the children in order; {-1, -1}: not placed
+    } cases[] = {
+        {"as many columns as fit: three", [](GridLayout&, std::vector<GameObject*>&) {},
+         {{60, 35}, {180, 35}, {300, 35}, {60, 105}, {180, 105}}},
+        {"two columns", [](GridLayout& g, std::vector<GameObject*>&) { g.columns = 2; },
+         {{60, 35}, {180, 35}, {60, 105}, {180, 105}, {60, 175}}},
+        // Another page: the shown children start again at the first cell.
+        {"hidden children take no cell",
+         [](GridLayout&, std::vector<GameObject*>& cells) {
+             for (int i : {0, 1, 2}) cells[static_cast<std::size_t>(i)]->SetActive(false);
+         },
+         {{-1, -1}, {-1, -1}, {-1, -1}, {60, 35}, {180, 35}}},
+        {"a cell wider than the grid still gets one column",
+         [](GridLayout& g, std::vector<GameObject*>&) { g.cellSize = {500, 50}; },
+         {{260, 35}, {260, 105}, {260, 175}, {260, 245}, {260, 315}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Canvas* canvas = PixelCanvas(w, "canvas", 1280, 720);
+        GameObject* content = Box(w, canvas->transform(), "content", {210, 300}, {420, 600});
+        auto* grid = content->AddComponent<GridLayout>();
+        grid->cellSize = {100, 50};
+        grid->spacing = {20, 20};
+        grid->padding = {10, 10};
+        std::vector<GameObject*> cells;
+        for (int i = 0; i < 5; ++i) cells.push_back(Box(w, content->transform(), "cell", {0, 0}, {10, 10}));
+        // A pivot away from the centre still lands the cell in its place.
+        cells[1]->GetComponent<RectTransform>()->pivot = {0, 0};
+        c.change(*grid, cells);
+        w.RunStarts();
+        w.RunLateUpdates();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Vector2 want = c.centres[i];
+            if (want.x < 0) continue;
+            UIRect r;
+            ASSERT_TRUE(cells[i]->GetComponent<RectTransform>()->ScreenRect(r));
+            EXPECT_NEAR(r.centre().x, want.x, 0.01f);
+            EXPECT_NEAR(r.centre().y, want.y, 0.01f);
+            EXPECT_NEAR(r.size().x, grid->cellSize.x, 0.01f);
+        }
+    }
+}
+
+}  // namespace

@@ -100,6 +100,36 @@ TEST_F(UIDraw, UIIsOverTheWorldAndAlphaBlends) {
     EXPECT_TRUE(SameColor(Pixel(80, 90), {0.5f, 0, 0, 1}, 4));
 }
 
+// A spinning flash: the picture or shape turns with its transform about its pivot.
+TEST_F(UIDraw, ATurnedImageIsDrawnTurned) {
+    std::string error;
+    const Sprite* halves = Sprites::Load("render/halves.svg", error);  // blue left, yellow right
+    ASSERT_TRUE(halves) << error;
+    struct Probe {
+        int x, y;
+        Color want;
+    };
+    struct Case {
+        const char* name;
+        const Sprite* sprite;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"a shape", nullptr, {{160, 20, Red}, {160, 160, Red}, {40, 90, Sky}, {280, 90, Sky}}},
+        // A quarter counterclockwise takes the left half down and the right half up.
+        {"a sprite", halves, {{160, 150, Blue}, {160, 30, Yellow}, {40, 90, Sky}}},
+    };
+    Image* bar = UITest::BoxImage(world, canvas->transform(), "bar", {160, 90}, {200, 40});
+    bar->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->sprite = c.sprite;
+        bar->color = c.sprite ? Color{1, 1, 1, 1} : Red;
+        render.DrawFrame();
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(SameColor(Pixel(p.x, p.y), p.want)) << "at " << p.x << ", " << p.y;
+    }
+}
+
 int InkPixels(RenderSystem& render, UIRect r) {
     int ink = 0;
     for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)

@@ -91,6 +91,8 @@ TEST_F(UIEvents, TopmostHitGraphicWins) {
     } cases[] = {
         {"the later sibling is on top", {260, 200}, [](UIEvents&) {}, "front"},
         {"only the back there", {120, 200}, [](UIEvents&) {}, "back"},
+        {"a transparent graphic still catches the pointer", {260, 200}, [](UIEvents& t) { t.front->color.a = 0; },
+         "front"},
         {"raycastTarget off lets the pointer through", {260, 200}, [](UIEvents& t) { t.front->raycastTarget = false; },
          "back"},
         {"an inactive object is not hit", {260, 200}, [](UIEvents& t) { t.front->gameObject().SetActive(false); },
