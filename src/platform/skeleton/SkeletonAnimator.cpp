@@ -66,7 +66,8 @@ void Warn(const SkeletonAnimator& a, const char* operation, std::string_view wha
 
 void SkeletonAnimator::Awake() {
     if (!Bound()) return;
-    if (!animation.empty()) SetAnimation(0, animation, loop);
+    // What was set before the object first showed wins over the scene's initial animation.
+    if (!animation.empty() && !_state.Current(0)) SetAnimation(0, animation, loop);
     ApplyPoseNow();
 }
 

@@ -62,7 +62,7 @@ class SkeletonAnimator : public Renderer {
 public:
     const SkeletonData* skeleton = nullptr;
     std::string skin;       // the skin worn (empty: the default skin)
-    std::string animation;  // played on track 0 from the start, if set
+    std::string animation;  // played on track 0 when it wakes, unless something was set before
     bool loop = true;
     float timeScale = 1;
 

@@ -109,6 +109,12 @@ TEST_F(SkeletonAnimator_, SetAndQueueHandOverAtTheRightTime) {
         {"a one-shot left alone holds its last frame",
          {{0, Op::Set, "wave"}},
          {{3, "wave", Unset, 30}}},
+        {"queued behind a loop at time scale 2: at the end of the cycle in the loop's own time",
+         {{0, Op::Set, "spin", true}, {0, Op::EntryScale, nullptr, false, 2}, {0.4f, Op::Add, "loop1", true}},
+         {{0.45f, "spin", 0.9f}, {0.55f, "loop1", 0.05f}}},
+        {"queued behind a one-shot that already holds its end: from its start, at once",
+         {{0, Op::Set, "one"}, {1, Op::Add, "loop1", true}},
+         {{0.95f, "one"}, {1.05f, "loop1", 4 / 60.0f}}},
         {"queued on an empty track: it plays at once",
          {{0, Op::Add, "one"}},
          {{0, "one", 0}, {1, "one"}}},
@@ -233,6 +239,23 @@ TEST_F(SkeletonAnimator_, ASkeletonSetAsAFieldGetsItsPose) {
     EXPECT_TRUE(direct->SetAnimation(0, "spin", true));
     EXPECT_EQ(direct->pose().bones().size(), data->bones().size());
     EXPECT_EQ(direct->pose().AttachmentOf(0)->kind, AttachmentKind::RoundedRectangle) << "the skin field is kept";
+}
+
+TEST_F(SkeletonAnimator_, WhatIsSetBeforeTheAnimatorWakesIsKept) {
+    // A hidden object's animator is told what to play before its object first shows.
+    GameObject* hidden = world.CreateGameObject("hidden");
+    hidden->SetActive(false);
+    auto* late = hidden->AddComponent<SkeletonAnimator>();
+    late->skeleton = data;
+    late->animation = "one";
+    late->loop = false;
+    ASSERT_TRUE(late->SetAnimation(0, "spin", true));
+    ASSERT_TRUE(late->SetSkin("Blue"));
+    hidden->SetActive(true);
+    Frame();
+    EXPECT_EQ(late->Current(0).animationName(), "spin");
+    EXPECT_TRUE(late->Current(0).loop());
+    EXPECT_EQ(late->skin, "Blue");
 }
 
 TEST_F(SkeletonAnimator_, SkinsChangeAndAnUnknownOneKeepsTheCurrent) {
