@@ -534,6 +534,10 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
         error = file;
         error.append(": not valid JSON (byte ").append(std::to_string(e.byte)).append(")");
         return nullptr;
+    } catch (const Json::exception&) {  // a number too big for a double
+        error = file;
+        error.append(": not valid JSON (a number out of range)");
+        return nullptr;
     }
     auto data = std::make_unique<SkeletonData>();
     data->_path = std::string(path);

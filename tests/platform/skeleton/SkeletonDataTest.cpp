@@ -139,6 +139,7 @@ TEST_F(SkeletonData_, BrokenFilesNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {"notjson", "{", "not valid JSON"},
+        {"hugenumber", R"({"bones": [{"name": "root", "x": 1e999}]})", "not valid JSON (a number out of range)"},
         {"nobones", R"({"slots": []})", "bones: missing"},
         {"badnumber",
          "{" + bones + R"(, "animations": {"fly": {"bones": {"wing": {"rotate": [
