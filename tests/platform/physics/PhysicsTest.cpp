@@ -10,6 +10,7 @@
 
 #include "AllocationCount.h"
 #include "TestSupport.h"
+#include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/SceneLoader.h"
 #include "platform/TestComponents.h"
@@ -602,6 +603,56 @@ TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(seen.size(), 8u) << "the bird went in and out";
 #endif
+}
+
+TEST_F(PhysicsTest, BrokenShapesInASceneAreSafeAndReported) {
+    // Content mistakes: each shape is kept as far as it goes (or as a speck), steps and point
+    // queries go on, and a polygon that is no polygon is named once in the developer log,
+    // with its object and field, however often it is rebuilt.
+    struct Case {
+        const char* name;
+        const char* component;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"two points", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]], "isTrigger": true}})", true},
+        {"no points", R"({"type": "PolygonCollider2D", "fields": {"points": [], "isTrigger": true}})", true},
+        {"edges that cross", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 1], [1, 0], [0, 1]], "isTrigger": true}})", true},
+        {"every point the same", R"({"type": "PolygonCollider2D", "fields": {"points": [[0.2, 0.2], [0.2, 0.2], [0.2, 0.2]], "isTrigger": true}})", true},
+        {"points on a line", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [0.5, 0], [1, 0]], "isTrigger": true}})", true},
+        {"a box turned inside out", R"({"type": "BoxCollider2D", "fields": {"size": [-2, -1], "isTrigger": true}})", false},
+        {"a flat box", R"({"type": "BoxCollider2D", "fields": {"size": [3, 0], "isTrigger": true}})", false},
+        {"a circle of no size", R"({"type": "CircleCollider2D", "fields": {"radius": 0, "isTrigger": true}})", false},
+        {"a circle of negative size", R"({"type": "CircleCollider2D", "fields": {"radius": -0.5, "isTrigger": true}})", false},
+    };
+    std::vector<std::string> lines;
+    Platform::Log::SetSink([&](std::string_view text) { lines.emplace_back(text); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        std::string text = R"({"objects": [{"id": "zone", "name": "odd zone", "components": [)";
+        text.append(c.component).append("]}]}");
+        auto r = SceneLoader::LoadSceneText(world, text, "content/scenes/T.json");
+        ASSERT_TRUE(r.ok()) << r.error;
+        world.Adopt(std::move(r.objects), world.NewSceneHandle());
+        GameObject* bird = Flying(Make("bird", {-3, 0}));
+        AddCollider<CircleCollider2D>(bird, false)->SetRadius(0.2f);
+        for (int i = 0; i < 40; ++i) {
+            bird->transform().SetPosition({-3 + 0.15f * static_cast<float>(i), 0.2f, 0});
+            world.FindBySceneId("zone")->transform().SetLocalScale({1 + 0.1f * static_cast<float>(i % 3), 1, 1});
+            Frame();
+            world.Service<PhysicsSystem>().OverlapPoint({0.2f, 0.2f}, LayerMask{~0u});
+        }
+        EXPECT_TRUE(EndsFollowBeginnings(Contacts()));
+        const auto named = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("odd zone") != std::string::npos && l.find("points") != std::string::npos;
+        });
+        EXPECT_EQ(named, c.logged ? 1 : 0) << ::testing::PrintToString(lines);
+        world.UnloadScenes();
+        Clear();
+        EXPECT_EQ(world.Service<PhysicsSystem>().bodyCount(), 0);
+    }
+    Platform::Log::SetSink({});
 }
 
 TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
