@@ -73,8 +73,10 @@ void VirtualCameraSystem::Step(float deltaTime) {
         position.y = Approach(position.y, goal.y, dy, deltaTime);
     }
     cam.SetPosition(position);
-    // The virtual camera's own transform follows what it shows, as a rig would.
-    vcam->transform().SetPosition({position.x, position.y, vcam->transform().position().z});
+    // While following, the virtual camera's own transform shows where it looks, as a rig
+    // would; without a target that transform is the goal, and game code owns it.
+    if (vcam->follow.get())
+        vcam->transform().SetPosition({position.x, position.y, vcam->transform().position().z});
 }
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <string>
+
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -65,14 +67,18 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::BuildShape(ShapeSink& sink) const {
-    if (_points.size() != _triangulated.size() ||
+    if (!_hasTriangles || _points.size() != _triangulated.size() ||
         !std::equal(_points.begin(), _points.end(), _triangulated.begin(),
                     [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; })) {
+        _hasTriangles = true;
         _triangulated = _points;
         if (!ShapeRenderer::Triangulate(_points, _triangles) && !_reportedBroken) {
             _reportedBroken = true;
             std::string text = "PolygonCollider2D on '";
-            text.append(gameObject().name()).append("': the points are not a simple polygon; its shape is partial");
+            text.append(gameObject().name())
+                .append("': field 'points' is not a simple polygon (")
+                .append(std::to_string(_points.size()))
+                .append(" points); its shape is partial");
             Log::Write(text);
         }
     }

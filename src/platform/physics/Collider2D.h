@@ -125,6 +125,7 @@ private:
     // The last triangulation and the corners it was made for.
     mutable std::vector<Vector2> _triangulated;
     mutable std::vector<int> _triangles;
+    mutable bool _hasTriangles = false;
     mutable bool _reportedBroken = false;
 };
 

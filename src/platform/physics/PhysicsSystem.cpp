@@ -44,6 +44,12 @@ Placement PlacementOf(const Transform& t) {
 
 bool Same(const float* a, const float* b, int n) { return std::equal(a, a + n, b); }
 
+// On a dynamic or kinematic rigid body of its own object.
+bool Moves(const Collider2D& c) {
+    const Rigidbody2D* rb = c.attachedRigidbody();
+    return rb && rb->bodyType() != RigidbodyType2D::Static;
+}
+
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
         case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -131,8 +137,12 @@ public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const Collider2D* ca = ColliderOf(a);
         const Collider2D* cb = ColliderOf(b);
-        // Two colliders of one object never meet, whatever bodies they are on.
-        if (ca && cb && &ca->gameObject() == &cb->gameObject()) return false;
+        if (ca && cb) {
+            // Two colliders of one object never meet, whatever bodies they are on; nor do
+            // two that only stand in the scene (zones, scenery).
+            if (&ca->gameObject() == &cb->gameObject()) return false;
+            if (!Moves(*ca) && !Moves(*cb)) return false;
+        }
         return b2ContactFilter::ShouldCollide(a, b);
     }
 
@@ -190,6 +200,12 @@ int PhysicsSystem::bodyCount() const { return _b2->GetBodyCount(); }
 
 void PhysicsSystem::Step(float deltaTime) {
     Sync();
+    if (_findContacts) {
+        // Box2D finds the pairs of touched proxies only at the end of a step; a contact
+        // lost to a body type change would come back a step late, looking like an exit.
+        const_cast<b2ContactManager&>(_b2->GetContactManager()).FindNewContacts();
+        _findContacts = false;
+    }
     _b2->Step(std::max(deltaTime, 0.0f), VelocityIterations, PositionIterations);
     for (Rigidbody2D* b : _bodies) WriteBack(*b);
     QueueChanges();
@@ -265,6 +281,7 @@ void PhysicsSystem::Add(Rigidbody2D& rb) {
     _bodies.push_back(&rb);
     for (Collider2D* c : _colliders)
         if (&c->gameObject() == &rb.gameObject()) SyncCollider(*c);
+    Refilter(rb.gameObject());
 }
 
 void PhysicsSystem::Remove(Rigidbody2D& rb) {
@@ -276,6 +293,16 @@ void PhysicsSystem::Remove(Rigidbody2D& rb) {
     rb._body = nullptr;
     rb._system = nullptr;
     std::erase(_bodies, &rb);
+    Refilter(rb.gameObject());
+}
+
+void PhysicsSystem::Refilter(const GameObject& go) {
+    // Whether the object's colliders move decides which contacts they may have; Box2D
+    // checks again at the next step (ending what may no longer be, finding what now may).
+    for (Collider2D* c : _colliders)
+        if (&c->gameObject() == &go)
+            for (b2Fixture* f : c->_fixtures) f->Refilter();
+    _findContacts = true;
 }
 
 void PhysicsSystem::Sync() {

@@ -19,7 +19,8 @@ class Rigidbody2D;
 // The world's 2D physics: one Box2D world, the bodies of the enabled colliders and rigid
 // bodies, trigger contacts and point queries. Made on first use by a collider or body.
 //
-// Trigger contacts (a pair of colliders of two objects, at least one a trigger) begin at a
+// Trigger contacts (a pair of colliders of two objects, at least one a trigger, at least one
+// on a dynamic or kinematic Rigidbody2D of its own object) begin at a
 // physics step and end at a step, or at once when either collider is switched off, its
 // object deactivated or destroyed (then while both colliders still exist). Handlers run
 // after Box2D has returned, never inside its callbacks.
@@ -67,6 +68,7 @@ private:
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
+    void Refilter(const GameObject& go);
 
     void Sync();
     void SyncBody(Rigidbody2D& body);
@@ -89,6 +91,7 @@ private:
     std::vector<Pair> _pairs;
     std::vector<Pending> _pending;
     bool _dispatching = false;
+    bool _findContacts = false;  // proxies were touched since the last step
 };
 
 }  // namespace Platform

@@ -21,6 +21,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
         case RigidbodyType2D::Kinematic: _body->SetType(b2_kinematicBody); break;
         case RigidbodyType2D::Static: _body->SetType(b2_staticBody); break;
     }
+    _system->Refilter(gameObject());
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {

@@ -117,4 +117,18 @@ TEST_F(FollowCamera, ALostTargetLeavesTheCameraWhereItIs) {
     EXPECT_NEAR(camera->transform().position().y, 1, 1e-4f);
 }
 
+TEST_F(FollowCamera, WithoutATargetTheCameraGoesWhereGameCodeMovesTheVirtualCamera) {
+    // A camera that tours points moves the virtual camera itself; the glide must not pull it back.
+    VirtualCamera* v = MakeVirtual("tour", 5, 0.5f, 0.5f, 0.5f);
+    v->follow = nullptr;
+    Step(1.0f / 60);
+    for (int i = 0; i < 120; ++i) {
+        v->transform().Translate({0.05f, 0, 0});  // 3 units a second, from where it is
+        Step(1.0f / 60);
+    }
+    EXPECT_NEAR(v->transform().position().x, 6, 1e-4f);
+    EXPECT_GT(camera->transform().position().x, 5) << "the camera trails the tour by its glide";
+    EXPECT_LT(camera->transform().position().x, 6);
+}
+
 }  // namespace

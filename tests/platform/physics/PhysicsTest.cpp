@@ -10,6 +10,7 @@
 
 #include "AllocationCount.h"
 #include "TestSupport.h"
+#include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/SceneLoader.h"
 #include "platform/TestComponents.h"
@@ -114,6 +115,13 @@ public:
         go->AddComponent<ContactLog>();
         return go;
     }
+    // A bird moved by its transform carries a weightless kinematic body, so zones meet it.
+    static GameObject* Flying(GameObject* go) {
+        auto* rb = go->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(RigidbodyType2D::Kinematic);
+        rb->SetGravityScale(0);
+        return go;
+    }
     template <class C>
     C* AddCollider(GameObject* go, bool trigger) {
         C* c = go->AddComponent<C>();
@@ -129,12 +137,9 @@ TEST_F(PhysicsTest, TransformMovedBirdMeetsStaticZoneEvenAfterSleeping) {
     // The bird is moved only by setting its transform; it rests long enough for Box2D to
     // put a body to sleep, before going in and after.
     const Rig birds[] = {
-        {"plain solid box", std::nullopt, false, false},
-        {"plain trigger circle", std::nullopt, true, true},
         {"kinematic body, solid circle", RigidbodyType2D::Kinematic, false, true},
         {"kinematic body, trigger box", RigidbodyType2D::Kinematic, true, false},
         {"weightless dynamic body, solid box", RigidbodyType2D::Dynamic, false, false},
-        {"static body, solid box", RigidbodyType2D::Static, false, false},
     };
     const Rig zones[] = {
         {"plain trigger", std::nullopt, true, false},
@@ -187,6 +192,75 @@ void PhysicsTest::Equip(GameObject* go, const Rig& rig) {
     c->SetTrigger(rig.trigger);
 }
 
+TEST_F(PhysicsTest, AContactNeedsASideThatMoves) {
+    // Zones that only stand in the scene never meet each other or the scenery: a zone that
+    // reacts to anything (or destroys what it touches) must not act on its neighbours.
+    struct Case {
+        Rig a, b;
+        bool meet;
+    };
+    const Case cases[] = {
+        {{"plain trigger", std::nullopt, true, false}, {"plain trigger", std::nullopt, true, true}, false},
+        {{"plain trigger", std::nullopt, true, false}, {"plain solid", std::nullopt, false, false}, false},
+        {{"static body trigger", RigidbodyType2D::Static, true, false}, {"plain trigger", std::nullopt, true, true}, false},
+        {{"static body trigger", RigidbodyType2D::Static, true, false}, {"static body solid", RigidbodyType2D::Static, false, true}, false},
+        {{"kinematic body trigger", RigidbodyType2D::Kinematic, true, false}, {"plain trigger", std::nullopt, true, true}, true},
+        {{"kinematic body solid", RigidbodyType2D::Kinematic, false, true}, {"plain trigger", std::nullopt, true, false}, true},
+        {{"kinematic body trigger", RigidbodyType2D::Kinematic, true, true}, {"plain solid", std::nullopt, false, false}, true},
+        {{"kinematic body trigger", RigidbodyType2D::Kinematic, true, true}, {"kinematic body solid", RigidbodyType2D::Kinematic, false, false}, true},
+        {{"weightless dynamic body solid", RigidbodyType2D::Dynamic, false, false}, {"static body trigger", RigidbodyType2D::Static, true, true}, true},
+        {{"kinematic body solid", RigidbodyType2D::Kinematic, false, true}, {"plain solid", std::nullopt, false, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a.name) + " with " + c.b.name);
+        GameObject* a = Make("a", {0, 0});
+        GameObject* b = Make("b", {0.3f, 0});
+        Equip(a, c.a);
+        Equip(b, c.b);
+        Frames(2);
+        EXPECT_EQ(Take(), (c.meet ? Log{"a+b", "b+a"} : Log{}));
+        Clear();
+    }
+
+    // What moves can change while the two overlap: the contact follows at the next step.
+    struct Change {
+        const char* name;
+        std::function<void(Rigidbody2D&)> act;
+        bool meetAfter;
+    };
+    const Change changes[] = {
+        {"the body turns static", [](Rigidbody2D& rb) { rb.SetBodyType(RigidbodyType2D::Static); }, false},
+        {"the body is switched off", [](Rigidbody2D& rb) { rb.SetEnabled(false); }, false},
+        {"the body is destroyed", [](Rigidbody2D& rb) { rb.gameObject().world().Destroy(&rb); }, false},
+        {"the body turns dynamic", [](Rigidbody2D& rb) { rb.SetBodyType(RigidbodyType2D::Dynamic); }, true},
+    };
+    for (const Change& c : changes) {
+        for (bool trigger : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (trigger ? ", a trigger on it" : ", a solid collider on it"));
+            GameObject* bird = Make("bird", {0, 0});
+            Equip(bird, {"", RigidbodyType2D::Kinematic, trigger, true});
+            GameObject* zone = Make("zone", {0.3f, 0});
+            Equip(zone, {"", std::nullopt, true, false});
+            Frame();
+            ASSERT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+            c.act(*bird->GetComponent<Rigidbody2D>());
+            Frames(2);
+            EXPECT_EQ(Take(), (c.meetAfter ? Log{} : Log{"bird-zone", "zone-bird"}));
+            Clear();
+        }
+    }
+    // And back: a standing collider that gets a moving body meets what it stands in.
+    GameObject* bird = Make("bird", {0, 0});
+    Equip(bird, {"", RigidbodyType2D::Static, true, true});
+    GameObject* zone = Make("zone", {0.3f, 0});
+    Equip(zone, {"", std::nullopt, true, false});
+    Frames(2);
+    EXPECT_EQ(Take(), Log{});
+    bird->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"bird+zone", "zone+bird"}));
+}
+
 TEST_F(PhysicsTest, SwitchingOffEndsTheContactAtOnceAndOnAgainBeginsIt) {
     struct Case {
         const char* name;
@@ -227,7 +301,7 @@ TEST_F(PhysicsTest, SwitchingOffEndsTheContactAtOnceAndOnAgainBeginsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* nest = world.CreateGameObject("nest");
-        GameObject* bird = Make("bird", {0, 0});
+        GameObject* bird = Flying(Make("bird", {0, 0}));
         bird->transform().SetParent(&nest->transform());
         AddCollider<CircleCollider2D>(bird, false);
         GameObject* zone = Make("zone", {0.5f, 0});
@@ -260,7 +334,7 @@ TEST_F(PhysicsTest, ChangesThatKeepTheShapesOverlappingReportNothing) {
         {"the bird is mirrored", [](GameObject* b, GameObject*) { b->transform().SetLocalEulerAngles({0, 180, 0}); }},
         {"the zone turns", [](GameObject*, GameObject* z) { z->transform().Rotate({0, 0, 30}); }},
         {"the zone's size changes", [](GameObject*, GameObject* z) { z->GetComponent<BoxCollider2D>()->SetSize({2, 3}); }},
-        {"the bird gets a rigid body", [](GameObject* b, GameObject*) { b->AddComponent<Rigidbody2D>()->SetGravityScale(0); }},
+        {"the bird's body turns dynamic", [](GameObject* b, GameObject*) { b->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic); }},
         {"the zone's kinematic body is switched off",
          [](GameObject*, GameObject* z) {
              auto* rb = z->AddComponent<Rigidbody2D>();
@@ -273,7 +347,7 @@ TEST_F(PhysicsTest, ChangesThatKeepTheShapesOverlappingReportNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* bird = Make("bird", {0, 0});
+        GameObject* bird = Flying(Make("bird", {0, 0}));
         AddCollider<CircleCollider2D>(bird, true);
         GameObject* zone = Make("zone", {0.3f, 0});
         AddCollider<BoxCollider2D>(zone, true);
@@ -324,7 +398,7 @@ TEST_F(PhysicsTest, HandlersThatDestroyOrSwitchThingsOffAreSafe) {
         AddCollider<BoxCollider2D>(a, true)->SetSize({0.5f, 0.5f});
         GameObject* b = Make("b", {0.6f, 0});
         AddCollider<CircleCollider2D>(b, true)->SetRadius(0.25f);
-        GameObject* bird = world.CreateGameObject("bird");
+        GameObject* bird = Flying(world.CreateGameObject("bird"));
         bird->transform().SetPosition({-10, 0, 0});
         AddCollider<CircleCollider2D>(bird, false);
         Frame();
@@ -486,7 +560,7 @@ TEST_F(PhysicsTest, DisabledComponentsStillHearContacts) {
     GameObject* zone = Make("zone", {0, 0});
     AddCollider<BoxCollider2D>(zone, true);
     zone->GetComponent<ContactLog>()->SetEnabled(false);
-    GameObject* bird = world.CreateGameObject("bird");
+    GameObject* bird = Flying(world.CreateGameObject("bird"));
     AddCollider<CircleCollider2D>(bird, false);
     Frame();
     EXPECT_EQ(Take(), Log{"zone+bird"});
@@ -512,7 +586,7 @@ TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
     AddCollider<BoxCollider2D>(zone, true);
     GameObject* star = Make("star", {1.5f, 0});
     AddCollider<PolygonCollider2D>(star, true)->SetPoints({{0, 1}, {0.3f, 0.3f}, {1, 0}, {0.3f, -0.3f}, {0, -1}, {-0.3f, -0.3f}, {-1, 0}, {-0.3f, 0.3f}});
-    GameObject* bird = Make("bird", {-4, 0});
+    GameObject* bird = Flying(Make("bird", {-4, 0}));
     AddCollider<CircleCollider2D>(bird, false);
     auto fly = [&](int frame) {
         bird->transform().SetPosition({4 * std::sin(static_cast<float>(frame) * 0.1f), 0, 0});
@@ -529,6 +603,56 @@ TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(seen.size(), 8u) << "the bird went in and out";
 #endif
+}
+
+TEST_F(PhysicsTest, BrokenShapesInASceneAreSafeAndReported) {
+    // Content mistakes: each shape is kept as far as it goes (or as a speck), steps and point
+    // queries go on, and a polygon that is no polygon is named once in the developer log,
+    // with its object and field, however often it is rebuilt.
+    struct Case {
+        const char* name;
+        const char* component;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"two points", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]], "isTrigger": true}})", true},
+        {"no points", R"({"type": "PolygonCollider2D", "fields": {"points": [], "isTrigger": true}})", true},
+        {"edges that cross", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 1], [1, 0], [0, 1]], "isTrigger": true}})", true},
+        {"every point the same", R"({"type": "PolygonCollider2D", "fields": {"points": [[0.2, 0.2], [0.2, 0.2], [0.2, 0.2]], "isTrigger": true}})", true},
+        {"points on a line", R"({"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [0.5, 0], [1, 0]], "isTrigger": true}})", true},
+        {"a box turned inside out", R"({"type": "BoxCollider2D", "fields": {"size": [-2, -1], "isTrigger": true}})", false},
+        {"a flat box", R"({"type": "BoxCollider2D", "fields": {"size": [3, 0], "isTrigger": true}})", false},
+        {"a circle of no size", R"({"type": "CircleCollider2D", "fields": {"radius": 0, "isTrigger": true}})", false},
+        {"a circle of negative size", R"({"type": "CircleCollider2D", "fields": {"radius": -0.5, "isTrigger": true}})", false},
+    };
+    std::vector<std::string> lines;
+    Platform::Log::SetSink([&](std::string_view text) { lines.emplace_back(text); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        std::string text = R"({"objects": [{"id": "zone", "name": "odd zone", "components": [)";
+        text.append(c.component).append("]}]}");
+        auto r = SceneLoader::LoadSceneText(world, text, "content/scenes/T.json");
+        ASSERT_TRUE(r.ok()) << r.error;
+        world.Adopt(std::move(r.objects), world.NewSceneHandle());
+        GameObject* bird = Flying(Make("bird", {-3, 0}));
+        AddCollider<CircleCollider2D>(bird, false)->SetRadius(0.2f);
+        for (int i = 0; i < 40; ++i) {
+            bird->transform().SetPosition({-3 + 0.15f * static_cast<float>(i), 0.2f, 0});
+            world.FindBySceneId("zone")->transform().SetLocalScale({1 + 0.1f * static_cast<float>(i % 3), 1, 1});
+            Frame();
+            world.Service<PhysicsSystem>().OverlapPoint({0.2f, 0.2f}, LayerMask{~0u});
+        }
+        EXPECT_TRUE(EndsFollowBeginnings(Contacts()));
+        const auto named = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("odd zone") != std::string::npos && l.find("points") != std::string::npos;
+        });
+        EXPECT_EQ(named, c.logged ? 1 : 0) << ::testing::PrintToString(lines);
+        world.UnloadScenes();
+        Clear();
+        EXPECT_EQ(world.Service<PhysicsSystem>().bodyCount(), 0);
+    }
+    Platform::Log::SetSink({});
 }
 
 TEST_F(PhysicsTest, ScenesSetCollidersAndBodies) {
