@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -96,9 +97,11 @@ TEST_F(LogTest, StampIsUtcNow) {
     setenv("TZ", "PIP-5", 1);
     tzset();
     Log::Open(dir.path());
-    const std::time_t before = std::time(nullptr);
+    // The clock the log reads: time() runs on a coarse clock that may still show the last second.
+    auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = now();
     Log::Write("now");
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = now();
     Log::Close();
     if (oldTz)
         setenv("TZ", savedTz.c_str(), 1);
