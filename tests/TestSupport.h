@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Content.h"
+#include "platform/Engine.h"
 #include "platform/ProjectSettings.h"
 
 namespace TestSupport {
@@ -46,6 +47,18 @@ public:
         Platform::ProjectSettings::Load(error);
     }
     ~TempContent() { Platform::Content::SetRoot(_previous); }
+
+    // An engine on this content: headless, drawing nothing, seeded, its data in data/.
+    Platform::EngineOptions HeadlessOptions() const {
+        Platform::EngineOptions o;
+        o.headless = true;
+        o.nullRenderer = true;
+        o.dataDir = path() / "data";
+        o.contentDir = path();
+        o.settingsFile = path() / "settings.json";
+        o.seed = 1;
+        return o;
+    }
 
 private:
     std::filesystem::path _previous;

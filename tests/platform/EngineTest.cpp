@@ -51,15 +51,9 @@ protected:
         content.Write("scenes/Main.json", R"({"objects": [{"id": "r", "name": "R", "components": [{"type": "FrameRecorder"}]}]})");
         content.Write("scenes/Other.json", R"({"objects": []})");
         content.Write("settings.json", R"({"parentalGate": {"minYear": 1930}})");
-        EngineOptions o;
-        o.headless = true;
-        o.nullRenderer = true;
+        EngineOptions o = content.HeadlessOptions();
         o.width = 320;
         o.height = 200;
-        o.dataDir = content.path() / "data";
-        o.contentDir = content.path();
-        o.settingsFile = content.path() / "settings.json";
-        o.seed = 1;
         std::string error;
         ASSERT_TRUE(engine.Init(o, error)) << error;
     }

@@ -2,6 +2,9 @@
 
 #include "app/GameTypes.h"
 #include "platform/Time.h"
+#include "platform/followcamera/VirtualCamera.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/tween/Tweens.h"
 
 namespace TestTypes {
 
@@ -18,12 +21,16 @@ void Register() {
 }
 
 void StepWorld(Platform::World& world) {
-    Platform::Time::BeginFrame(1.0 / 60);
+    using namespace Platform;
+    Time::BeginFrame(1.0 / 60);
     world.BeginFrame();
     world.RunStarts();
     world.RunUpdates();
     world.RunRoutinesAndInvokes();
+    if (auto* tweens = world.FindService<TweenManager>()) tweens->Step();
+    if (auto* physics = world.FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
     world.RunLateUpdates();
+    if (auto* cameras = world.FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
     world.FlushDestroyed();
 }
 

@@ -84,13 +84,7 @@ protected:
                 "clip": "sounds/long.wav", "loop": true, "volume": 0.5, "mixerGroup": "Master"}}]}]})");
         content.Write("scenes/Other.json", R"({"objects": []})");
         content.Write("settings.json", "{}");
-        EngineOptions o;
-        o.headless = true;
-        o.nullRenderer = true;
-        o.dataDir = content.path() / "data";
-        o.contentDir = content.path();
-        o.settingsFile = content.path() / "settings.json";
-        o.seed = 1;
+        EngineOptions o = content.HeadlessOptions();
         std::string error;
         ASSERT_TRUE(engine.Init(o, error)) << error;
         ASSERT_TRUE(AudioDevice::isOpen());

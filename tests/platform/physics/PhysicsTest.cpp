@@ -84,17 +84,7 @@ public:
         Contacts().clear();
     }
 
-    // The engine's frame order, physics included.
-    void Frame() {
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunUpdates();
-        world.RunRoutinesAndInvokes();
-        if (auto* p = world.FindService<PhysicsSystem>()) p->Step(Time::deltaTime());
-        world.RunLateUpdates();
-        world.FlushDestroyed();
-    }
+    void Frame() { TestTypes::StepWorld(world); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }

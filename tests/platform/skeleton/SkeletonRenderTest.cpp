@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "AllocationCount.h"
+#include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/RenderTestSupport.h"
@@ -77,13 +78,7 @@ TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
             animator->SetAnimation(0, "flash", false).SetTimeScale(2);
             animator->AddAnimation(0, "bob", true);
         }
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunUpdates();
-        world.RunRoutinesAndInvokes();
-        world.RunLateUpdates();
-        world.FlushDestroyed();
+        TestTypes::StepWorld(world);
         render.DrawFrame();
     };
     for (int k = 1; k <= 80; ++k) frame(k);

@@ -19,14 +19,9 @@ protected:
             {"id": "p", "name": "P"}]})");
         content.Write("scenes/Other.json", R"({"objects": []})");
         content.Write("settings.json", R"({})");
-        EngineOptions o;
-        o.headless = true;
-        o.nullRenderer = true;
+        EngineOptions o = content.HeadlessOptions();
         o.width = 320;
         o.height = 200;
-        o.dataDir = content.path() / "data";
-        o.contentDir = content.path();
-        o.settingsFile = content.path() / "settings.json";
         std::string error;
         ASSERT_TRUE(engine.Init(o, error)) << error;
     }

@@ -70,17 +70,7 @@ protected:
     }
     void TearDown() override { Time::SetTimeScale(1); }
 
-    // One frame of 1/60 s with the tween step where the engine runs it.
-    void Frame() {
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunUpdates();
-        world.RunRoutinesAndInvokes();
-        if (auto* m = world.FindService<TweenManager>()) m->Step();
-        world.RunLateUpdates();
-        world.FlushDestroyed();
-    }
+    void Frame() { TestTypes::StepWorld(world); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -586,13 +576,7 @@ TEST(TweenEngine, FramesStepTweensAndASceneChangeEndsThem) {
     content.Write("scenes/Main.json", R"({"objects": [{"id": "box", "name": "Box"}]})");
     content.Write("scenes/Other.json", R"({"objects": []})");
     content.Write("settings.json", R"({"parentalGate": {"minYear": 1930}})");
-    EngineOptions o;
-    o.headless = true;
-    o.nullRenderer = true;
-    o.dataDir = content.path() / "data";
-    o.contentDir = content.path();
-    o.settingsFile = content.path() / "settings.json";
-    o.seed = 1;
+    EngineOptions o = content.HeadlessOptions();
     Engine engine;
     std::string error;
     ASSERT_TRUE(engine.Init(o, error)) << error;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -64,16 +65,7 @@ protected:
     }
     void TearDown() override { Screen::Set(0, 0); }
 
-    void Frame() {
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunUpdates();
-        world.RunRoutinesAndInvokes();
-        if (auto* m = world.FindService<TweenManager>()) m->Step();
-        world.RunLateUpdates();
-        world.FlushDestroyed();
-    }
+    void Frame() { TestTypes::StepWorld(world); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
