@@ -296,6 +296,11 @@ void PhysicsSystem::Remove(Rigidbody2D& rb) {
     Refilter(rb.gameObject());
 }
 
+void PhysicsSystem::Retype(Rigidbody2D& rb) {
+    rb._body->SetType(ToBox2D(rb._bodyType));
+    Refilter(rb.gameObject());
+}
+
 void PhysicsSystem::Refilter(const GameObject& go) {
     // Whether the object's colliders move decides which contacts they may have; Box2D
     // checks again at the next step (ending what may no longer be, finding what now may).

@@ -68,6 +68,8 @@ private:
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
+    // The body takes its component's type.
+    void Retype(Rigidbody2D& body);
     void Refilter(const GameObject& go);
 
     void Sync();

@@ -15,13 +15,7 @@ void Rigidbody2D::OnDisable() {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _bodyType = type;
-    if (!_body) return;
-    switch (type) {
-        case RigidbodyType2D::Dynamic: _body->SetType(b2_dynamicBody); break;
-        case RigidbodyType2D::Kinematic: _body->SetType(b2_kinematicBody); break;
-        case RigidbodyType2D::Static: _body->SetType(b2_staticBody); break;
-    }
-    _system->Refilter(gameObject());
+    if (_system) _system->Retype(*this);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
