@@ -67,9 +67,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::BuildShape(ShapeSink& sink) const {
-    if (!_hasTriangles || _points.size() != _triangulated.size() ||
-        !std::equal(_points.begin(), _points.end(), _triangulated.begin(),
-                    [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; })) {
+    if (!_hasTriangles || _points != _triangulated) {
         _hasTriangles = true;
         _triangulated = _points;
         if (!ShapeRenderer::Triangulate(_points, _triangles) && !_reportedBroken) {
