@@ -50,7 +50,7 @@ void VirtualCameraSystem::Step(float deltaTime) {
     camera->orthographicSize = std::max(vcam->lens.orthographicSize, 0.01f);
     Transform& cam = camera->transform();
     Vector3 position = cam.position();
-    Vector2 goal{vcam->transform().position().x, vcam->transform().position().y};
+    Vector2 goal = vcam->transform().position().xy();
     float sx = 0.5f, sy = 0.5f, dx = 0, dy = 0;
     if (const FramingBody* body = vcam->framingBody()) {
         sx = body->screenX;

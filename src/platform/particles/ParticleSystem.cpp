@@ -14,7 +14,6 @@ namespace Platform {
 
 namespace {
 
-constexpr float DegToRad = Pi / 180.0f;
 constexpr int StarPoints = 5;
 constexpr float StarInner = 0.45f;  // inner corners at this share of the outer radius
 
@@ -63,7 +62,7 @@ void ParticleSystem::Play() {
     _emitting = true;
     _time = 0;
     _toEmit = 0;
-    const Vector2 origin = worldSpace ? Vector2{transform().position().x, transform().position().y} : Vector2{};
+    const Vector2 origin = worldSpace ? transform().position().xy() : Vector2{};
     const int burst = std::min(burstCount, FreeSlots());
     for (int i = 0; i < burst; ++i) Emit(origin);
 }
@@ -82,7 +81,7 @@ void ParticleSystem::Emit(Vector2 origin) {
     // Always the same draws in the same order, so a seed repeats the effect.
     const float r = emitterRadius * std::sqrt(Random::Value());
     const float at = Random::Range(0.0f, 2 * Pi);
-    const float angle = (direction + Random::Range(-0.5f, 0.5f) * spread) * DegToRad;
+    const float angle = (direction + Random::Range(-0.5f, 0.5f) * spread) * Deg2Rad;
     const float speed = Random::Range(speedMin, speedMax);
     p.position = origin + Vector2{r * std::cos(at), r * std::sin(at)};
     p.velocity = Vector2{std::cos(angle), std::sin(angle)} * speed;
@@ -121,13 +120,13 @@ void ParticleSystem::Simulate(float dt) {
     _toEmit -= whole;
     // What does not fit in the pool is dropped, however high the rate.
     const int n = static_cast<int>(std::min(whole, static_cast<float>(FreeSlots())));
-    const Vector2 origin = worldSpace ? Vector2{transform().position().x, transform().position().y} : Vector2{};
+    const Vector2 origin = worldSpace ? transform().position().xy() : Vector2{};
     for (int i = 0; i < n; ++i) Emit(origin);
 }
 
 void ParticleSystem::DrawOne(DrawContext& ctx, const ScreenMap& map, const Particle& p, float size) {
     const float half = size * 0.5f;
-    const float a = p.rotation * DegToRad;
+    const float a = p.rotation * Deg2Rad;
     const Vector2 ex{std::cos(a), std::sin(a)}, ey{-ex.y, ex.x};
     auto corner = [&](float x, float y) { return map.Apply(p.position + ex * x + ey * y); };
     if (sprite) {

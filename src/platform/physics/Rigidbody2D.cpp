@@ -26,7 +26,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 Vector2 Rigidbody2D::position() const {
-    if (!_body) return {transform().position().x, transform().position().y};
+    if (!_body) return transform().position().xy();
     b2Vec2 p = _body->GetPosition();
     return {p.x, p.y};
 }
