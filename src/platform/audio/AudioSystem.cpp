@@ -39,25 +39,24 @@ void AudioSystem::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     for (const Voice& v : _voices)
-        if (AudioDevice::OwnsChannel(v.channel, v.owner)) paused ? Mix_Pause(v.channel) : Mix_Resume(v.channel);
+        if (AudioDevice::OwnsChannel(v.channel, v.source.Id())) paused ? Mix_Pause(v.channel) : Mix_Resume(v.channel);
 }
 
 void AudioSystem::Silence(Voice& v) {
-    AudioDevice::ReleaseChannel(v.channel, v.owner);
+    AudioDevice::ReleaseChannel(v.channel, v.source.Id());
     v.channel = -1;
 }
 
 void AudioSystem::Play(AudioSource& source, const AudioClip& clip, bool loop, bool oneShot, float volumeScale) {
     if (!oneShot) Stop(source, false);
     Voice v;
-    v.owner = source.Id();
     v.source = &source;
     v.end = _clock + clip.length();
     v.scale = volumeScale;
     v.loop = loop;
     v.oneShot = oneShot;
     if (Mix_Chunk* chunk = clip.chunk()) {
-        v.channel = AudioDevice::AcquireChannel(v.owner);
+        v.channel = AudioDevice::AcquireChannel(source.Id());
         if (v.channel >= 0) {
             v.volume = ChannelVolume(source.volume * volumeScale, source.Gain());
             Mix_Volume(v.channel, v.volume);
@@ -74,7 +73,7 @@ void AudioSystem::Play(AudioSource& source, const AudioClip& clip, bool loop, bo
 void AudioSystem::Stop(const AudioSource& source, bool oneShotsToo) {
     const ObjectId id = source.Id();
     std::erase_if(_voices, [&](Voice& v) {
-        if (v.owner != id || (v.oneShot && !oneShotsToo)) return false;
+        if (v.source.Id() != id || (v.oneShot && !oneShotsToo)) return false;
         Silence(v);
         return true;
     });
@@ -82,13 +81,13 @@ void AudioSystem::Stop(const AudioSource& source, bool oneShotsToo) {
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
     for (const Voice& v : _voices)
-        if (v.owner == source.Id() && !v.oneShot) return true;
+        if (v.source.Id() == source.Id() && !v.oneShot) return true;
     return false;
 }
 
 int AudioSystem::ChannelOf(const AudioSource& source) const {
     for (const Voice& v : _voices)
-        if (v.owner == source.Id() && !v.oneShot) return v.channel;
+        if (v.source.Id() == source.Id() && !v.oneShot) return v.channel;
     return -1;
 }
 
@@ -96,7 +95,7 @@ void AudioSystem::Step() {
     if (_paused) return;
     _clock += Time::unscaledDeltaTime();
     std::erase_if(_voices, [this](Voice& v) {
-        AudioSource* s = ObjectTable::IsAlive(v.owner) ? v.source : nullptr;
+        AudioSource* s = v.source.get();
         if (!s || (!v.loop && _clock >= v.end - ClockEpsilon)) {
             Silence(v);
             return true;

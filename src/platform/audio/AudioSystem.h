@@ -39,8 +39,7 @@ public:
 
 private:
     struct Voice {
-        ObjectId owner;
-        AudioSource* source = nullptr;  // valid while owner is alive
+        Ref<AudioSource> source;
         double end = 0;
         float scale = 1;
         int channel = -1;
