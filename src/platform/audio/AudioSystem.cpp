@@ -79,16 +79,17 @@ void AudioSystem::Stop(const AudioSource& source, bool oneShotsToo) {
     });
 }
 
-bool AudioSystem::IsPlaying(const AudioSource& source) const {
+const AudioSystem::Voice* AudioSystem::ClipVoice(const AudioSource& source) const {
     for (const Voice& v : _voices)
-        if (v.source.Id() == source.Id() && !v.oneShot) return true;
-    return false;
+        if (v.source.Id() == source.Id() && !v.oneShot) return &v;
+    return nullptr;
 }
 
+bool AudioSystem::IsPlaying(const AudioSource& source) const { return ClipVoice(source) != nullptr; }
+
 int AudioSystem::ChannelOf(const AudioSource& source) const {
-    for (const Voice& v : _voices)
-        if (v.source.Id() == source.Id() && !v.oneShot) return v.channel;
-    return -1;
+    const Voice* v = ClipVoice(source);
+    return v ? v->channel : -1;
 }
 
 void AudioSystem::Step() {

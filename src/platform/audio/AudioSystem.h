@@ -49,6 +49,8 @@ private:
     };
 
     static void OnPaused(void* self, bool paused);
+    // The voice of the source's own clip (not a one-shot), or null.
+    const Voice* ClipVoice(const AudioSource& source) const;
     void Silence(Voice& v);
 
     std::vector<Voice> _voices;
