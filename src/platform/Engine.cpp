@@ -216,6 +216,8 @@ void Engine::SetPaused(bool paused) {
     _paused = paused;
     Log::Write(paused ? "Application paused" : "Application resumed");
     if (paused) PlayerPrefs::Checkpoint();
+    if (_world)
+        if (auto* audio = _world->FindService<AudioSystem>()) audio->SetPaused(paused);
     ApplicationPaused.Raise(paused);
 }
 

@@ -20,20 +20,13 @@ constexpr double ClockEpsilon = 1e-6;
 
 AudioSystem::AudioSystem(World&) {
     _voices.reserve(AudioDevice::MixChannels * 2);
-    _engine = Engine::Current();
-    if (_engine) {
-        _engine->ApplicationPaused.Subscribe(this, &AudioSystem::OnPaused);
-        _paused = _engine->paused();
-    }
+    // Later changes come from the engine that owns the world (Engine::SetPaused).
+    if (Engine* engine = Engine::Current()) _paused = engine->paused();
 }
 
 AudioSystem::~AudioSystem() {
     for (Voice& v : _voices) Silence(v);
-    // The engine tears its world down before it goes; a world of a test may outlive it.
-    if (_engine && Engine::Current() == _engine) _engine->ApplicationPaused.Unsubscribe(this, &AudioSystem::OnPaused);
 }
-
-void AudioSystem::OnPaused(void* self, bool paused) { static_cast<AudioSystem*>(self)->SetPaused(paused); }
 
 void AudioSystem::SetPaused(bool paused) {
     if (paused == _paused) return;

@@ -9,7 +9,6 @@ namespace Platform {
 
 class AudioClip;
 class AudioSource;
-class Engine;
 
 // The world's playing sounds. Whether a source plays is kept here on the engine's real-time
 // clock (frame-clamped, stopped while paused), so it is the same with or without a device
@@ -48,13 +47,11 @@ private:
         bool oneShot = false;
     };
 
-    static void OnPaused(void* self, bool paused);
     // The voice of the source's own clip (not a one-shot), or null.
     const Voice* ClipVoice(const AudioSource& source) const;
     void Silence(Voice& v);
 
     std::vector<Voice> _voices;
-    Engine* _engine = nullptr;
     double _clock = 0;
     bool _paused = false;
 };
