@@ -203,7 +203,7 @@ void TweenManager::Capture(Slot& s) {
         case Kind::ScreenPosition: {
             // Under no canvas there is no screen place: it stays put and still ends on time.
             Vector2 p;
-            if (!Tweens::ScreenPivot(*s.rect, p)) p = {s.to.x, s.to.y};
+            if (!s.rect->ScreenPosition(p)) p = {s.to.x, s.to.y};
             s.from = {p.x, p.y, 0};
             break;
         }
@@ -537,14 +537,6 @@ TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
         image, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; }, amount, duration);
 }
 
-bool Tweens::ScreenPivot(const RectTransform& rect, Vector2& pixel) {
-    UIRect r;
-    if (!rect.ScreenRect(r)) return false;
-    // The pivot is a fraction of the rectangle with y up; the screen's y runs down.
-    pixel = {r.min.x + r.size().x * rect.pivot.x, r.max.y - r.size().y * rect.pivot.y};
-    return true;
-}
-
 TweenHandle Tweens::ScreenPosition(RectTransform& rect, Vector2 pixel, float duration) {
     TweenManager::Definition d;
     d.kind = TweenManager::Kind::ScreenPosition;
@@ -557,7 +549,7 @@ TweenHandle Tweens::ScreenPosition(RectTransform& rect, Vector2 pixel, float dur
 
 TweenHandle Tweens::ScreenPosition(RectTransform& rect, const RectTransform& destination, float duration) {
     Vector2 pixel;
-    if (!ScreenPivot(destination, pixel) && !ScreenPivot(rect, pixel)) pixel = {};
+    if (!destination.ScreenPosition(pixel) && !rect.ScreenPosition(pixel)) pixel = {};
     return ScreenPosition(rect, pixel, duration);
 }
 
