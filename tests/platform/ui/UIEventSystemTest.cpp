@@ -287,6 +287,16 @@ TEST_F(Buttons, PressedTintOnlyWhileHeldOverIt) {
     Send({Kind::Up, {260, 200}});
     EXPECT_FALSE(button->pressed());
     EXPECT_EQ(front->tint(), (Color{1, 1, 1, 1}));
+
+    // Switched off while held, it lets go of the pressed look but keeps a disabled one.
+    Send({Kind::Down, {260, 200}});
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(front->tint(), (Color{1, 1, 1, 1}));
+    button->SetEnabled(true);
+    button->SetInteractable(false);
+    button->SetEnabled(false);
+    EXPECT_LT(front->tint().a, 1.0f);
 }
 
 struct Destroyer {
