@@ -18,6 +18,11 @@ namespace {
 // As for routine waits: 30 steps of 1/60 s fall just short of 0.5 s.
 constexpr double Epsilon = 1e-6;
 
+// A target or receiver that is destroyed, or on its way out.
+bool Gone(ObjectId id, const Component* component) {
+    return !ObjectTable::IsAlive(id) || (component && component->isBeingDestroyed());
+}
+
 float& AxisOf(Vector3& v, Axis axis) { return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z; }
 
 // The punch: sin(2π·vibrato·t) under an envelope that falls linearly from 1 to 0, with the
@@ -134,9 +139,7 @@ TweenSequence TweenManager::CreateSequence() {
 }
 
 bool TweenManager::TargetAlive(const Slot& s) const {
-    if (!s.target) return true;
-    if (!ObjectTable::IsAlive(s.target)) return false;
-    return !(s.component && s.component->isBeingDestroyed());
+    return !s.target || !Gone(s.target, s.component);
 }
 
 bool TweenManager::IsActive(std::uint32_t index, std::uint32_t generation) const {
@@ -307,8 +310,7 @@ void TweenManager::Finish(std::uint32_t index) {
     ++s.generation;
     const TweenCallback cb = s.onComplete;  // the callback may grow the pool
     if (!cb.fn) return;
-    if (cb.receiver && (!ObjectTable::IsAlive(cb.receiver) || (cb.component && cb.component->isBeingDestroyed())))
-        return;
+    if (cb.receiver && Gone(cb.receiver, cb.component)) return;
     cb.fn(cb.context);
 }
 
