@@ -25,33 +25,6 @@ void PushPoint(std::vector<Vector2>& path, Vector2 p) {
     path.push_back(p);
 }
 
-void EllipsePath(std::vector<Vector2>& path, Vector2 radii, int segments) {
-    const float step = 2.0f * Pi / static_cast<float>(segments);
-    for (int i = 0; i < segments; ++i) {
-        float a = step * static_cast<float>(i);
-        path.push_back({radii.x * std::cos(a), radii.y * std::sin(a)});
-    }
-}
-
-// Counter-clockwise, starting at the bottom right corner.
-void RoundedRectPath(std::vector<Vector2>& path, Vector2 half, float radius, int perCorner) {
-    const Vector2 centres[4] = {{half.x - radius, -half.y + radius},
-                                {half.x - radius, half.y - radius},
-                                {-half.x + radius, half.y - radius},
-                                {-half.x + radius, -half.y + radius}};
-    const float step = 0.5f * Pi / static_cast<float>(perCorner);
-    for (int c = 0; c < 4; ++c) {
-        float start = -0.5f * Pi + 0.5f * Pi * static_cast<float>(c);
-        for (int i = 0; i <= perCorner; ++i) {
-            float a = start + step * static_cast<float>(i);
-            PushPoint(path, centres[c] + Vector2{radius * std::cos(a), radius * std::sin(a)});
-        }
-    }
-    if (path.size() > 1 && std::fabs(path.back().x - path.front().x) < 1e-6f &&
-        std::fabs(path.back().y - path.front().y) < 1e-6f)
-        path.pop_back();
-}
-
 // A convex outline around its centre: one triangle per edge.
 void FillFan(DrawContext& ctx, const ScreenMap& map, const std::vector<Vector2>& path) {
     const int n = static_cast<int>(path.size());
@@ -102,6 +75,35 @@ int ShapeRenderer::CircleSegments(float radiusPixels) {
     float n = std::ceil(Pi / half);
     if (!(n < static_cast<float>(MaxSegments))) return MaxSegments;
     return std::max(MinSegments, static_cast<int>(n));
+}
+
+void ShapeRenderer::EllipsePath(std::vector<Vector2>& path, Vector2 radii, int segments) {
+    path.clear();
+    const float step = 2.0f * Pi / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        float a = step * static_cast<float>(i);
+        path.push_back({radii.x * std::cos(a), radii.y * std::sin(a)});
+    }
+}
+
+// Starts at the bottom right corner.
+void ShapeRenderer::RoundedRectPath(std::vector<Vector2>& path, Vector2 half, float radius, int perCorner) {
+    path.clear();
+    const Vector2 centres[4] = {{half.x - radius, -half.y + radius},
+                                {half.x - radius, half.y - radius},
+                                {-half.x + radius, half.y - radius},
+                                {-half.x + radius, -half.y + radius}};
+    const float step = 0.5f * Pi / static_cast<float>(perCorner);
+    for (int c = 0; c < 4; ++c) {
+        float start = -0.5f * Pi + 0.5f * Pi * static_cast<float>(c);
+        for (int i = 0; i <= perCorner; ++i) {
+            float a = start + step * static_cast<float>(i);
+            PushPoint(path, centres[c] + Vector2{radius * std::cos(a), radius * std::sin(a)});
+        }
+    }
+    if (path.size() > 1 && std::fabs(path.back().x - path.front().x) < 1e-6f &&
+        std::fabs(path.back().y - path.front().y) < 1e-6f)
+        path.pop_back();
 }
 
 bool ShapeRenderer::Triangulate(const std::vector<Vector2>& polygon, std::vector<int>& out) {

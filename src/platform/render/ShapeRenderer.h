@@ -54,6 +54,10 @@ public:
     // Segments of a full circle of this radius in drawable pixels: the chord of a segment
     // strays under a quarter pixel from the true curve.
     static int CircleSegments(float radiusPixels);
+    // Outlines about the origin, counterclockwise, in place of what `path` held. A rounded
+    // rectangle (radius > 0) has `perCorner` segments on each corner.
+    static void EllipsePath(std::vector<Vector2>& path, Vector2 radii, int segments);
+    static void RoundedRectPath(std::vector<Vector2>& path, Vector2 half, float radius, int perCorner);
     // Ear clipping: triangles as index triples into `polygon`. False when the polygon is
     // not simple; `out` then holds a best effort.
     static bool Triangulate(const std::vector<Vector2>& polygon, std::vector<int>& out);

@@ -18,6 +18,11 @@ namespace {
 // As for routine waits: 30 steps of 1/60 s fall just short of 0.5 s.
 constexpr double Epsilon = 1e-6;
 
+// A target or receiver that is destroyed, or on its way out.
+bool Gone(ObjectId id, const Component* component) {
+    return !ObjectTable::IsAlive(id) || (component && component->isBeingDestroyed());
+}
+
 float& AxisOf(Vector3& v, Axis axis) { return axis == Axis::X ? v.x : axis == Axis::Y ? v.y : v.z; }
 
 // The punch: sin(2π·vibrato·t) under an envelope that falls linearly from 1 to 0, with the
@@ -134,9 +139,7 @@ TweenSequence TweenManager::CreateSequence() {
 }
 
 bool TweenManager::TargetAlive(const Slot& s) const {
-    if (!s.target) return true;
-    if (!ObjectTable::IsAlive(s.target)) return false;
-    return !(s.component && s.component->isBeingDestroyed());
+    return !s.target || !Gone(s.target, s.component);
 }
 
 bool TweenManager::IsActive(std::uint32_t index, std::uint32_t generation) const {
@@ -203,7 +206,7 @@ void TweenManager::Capture(Slot& s) {
         case Kind::ScreenPosition: {
             // Under no canvas there is no screen place: it stays put and still ends on time.
             Vector2 p;
-            if (!Tweens::ScreenPivot(*s.rect, p)) p = {s.to.x, s.to.y};
+            if (!s.rect->ScreenPosition(p)) p = {s.to.x, s.to.y};
             s.from = {p.x, p.y, 0};
             break;
         }
@@ -307,8 +310,7 @@ void TweenManager::Finish(std::uint32_t index) {
     ++s.generation;
     const TweenCallback cb = s.onComplete;  // the callback may grow the pool
     if (!cb.fn) return;
-    if (cb.receiver && (!ObjectTable::IsAlive(cb.receiver) || (cb.component && cb.component->isBeingDestroyed())))
-        return;
+    if (cb.receiver && Gone(cb.receiver, cb.component)) return;
     cb.fn(cb.context);
 }
 
@@ -537,14 +539,6 @@ TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
         image, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; }, amount, duration);
 }
 
-bool Tweens::ScreenPivot(const RectTransform& rect, Vector2& pixel) {
-    UIRect r;
-    if (!rect.ScreenRect(r)) return false;
-    // The pivot is a fraction of the rectangle with y up; the screen's y runs down.
-    pixel = {r.min.x + r.size().x * rect.pivot.x, r.max.y - r.size().y * rect.pivot.y};
-    return true;
-}
-
 TweenHandle Tweens::ScreenPosition(RectTransform& rect, Vector2 pixel, float duration) {
     TweenManager::Definition d;
     d.kind = TweenManager::Kind::ScreenPosition;
@@ -557,7 +551,7 @@ TweenHandle Tweens::ScreenPosition(RectTransform& rect, Vector2 pixel, float dur
 
 TweenHandle Tweens::ScreenPosition(RectTransform& rect, const RectTransform& destination, float duration) {
     Vector2 pixel;
-    if (!ScreenPivot(destination, pixel) && !ScreenPivot(rect, pixel)) pixel = {};
+    if (!destination.ScreenPosition(pixel) && !rect.ScreenPosition(pixel)) pixel = {};
     return ScreenPosition(rect, pixel, duration);
 }
 

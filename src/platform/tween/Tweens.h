@@ -301,8 +301,6 @@ struct Tweens {
     static TweenHandle ScreenPosition(RectTransform& rect, Vector2 pixel, float duration);
     // To where `destination`'s pivot is on the screen now.
     static TweenHandle ScreenPosition(RectTransform& rect, const RectTransform& destination, float duration);
-    // A rectangle's pivot in drawable pixels; false when it is under no canvas.
-    static bool ScreenPivot(const RectTransform& rect, Vector2& pixel);
 
     static TweenSequence Sequence(World& world);
     static TweenSequence Sequence();  // in the current world

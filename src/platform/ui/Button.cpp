@@ -40,7 +40,7 @@ void Button::OnEnable() { ApplyTint(); }
 
 void Button::OnDisable() {
     _down = _inside = false;
-    if (Graphic* g = targetGraphic()) g->SetTint(_interactable ? Color{1, 1, 1, 1} : _disabledTint);
+    ApplyTint();
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -1,6 +1,5 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -10,11 +9,6 @@
 #include "platform/ui/UIEventSystem.h"
 
 namespace Platform {
-
-std::vector<Canvas*>& Canvas::Enabled() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
 
 float Canvas::ScaleFor(Vector2 reference, Vector2 screen, float match) {
     if (!(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
@@ -69,16 +63,8 @@ void Canvas::Awake() {
     gameObject().world().Service<UIEventSystem>();
 }
 
-void Canvas::OnEnable() {
-    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
-    ListLayer();
-}
+void Canvas::OnEnable() { ListLayer(); }
 
-void Canvas::OnDisable() {
-    std::erase(Enabled(), this);
-    UnlistLayer();
-}
-
-Canvas::~Canvas() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() { UnlistLayer(); }
 
 }  // namespace Platform

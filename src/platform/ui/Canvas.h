@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Component.h"
 #include "platform/Fields.h"
 #include "platform/Math.h"
@@ -52,11 +50,6 @@ public:
     int screenOrder() const override { return sortingOrder; }
     void DrawScreen(DrawContext& ctx) override;
 
-    // Enabled canvases on active objects, in the order they were enabled.
-    static const std::vector<Canvas*>& enabledCanvases() { return Enabled(); }
-
-    ~Canvas() override;
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -66,7 +59,6 @@ private:
     template <class F>
     static void VisitTree(const Transform& node, F& visit);
     static Graphic* GraphicOn(const GameObject& object);
-    static std::vector<Canvas*>& Enabled();
 };
 
 template <class F>

@@ -27,10 +27,12 @@ std::size_t ClipX(std::vector<Vector2>& path, std::size_t from, std::size_t n, f
     return out;
 }
 
-void Fan(DrawContext& ctx, const UIPlacement& at, const std::vector<Vector2>& path, std::size_t from, std::size_t n) {
+// The outline is about `centre` of the upright rectangle.
+void Fan(DrawContext& ctx, const UIPlacement& at, Vector2 centre, const std::vector<Vector2>& path, std::size_t from,
+         std::size_t n) {
     if (n < 3) return;
     const int first = ctx.vertexCount();
-    for (std::size_t i = 0; i < n; ++i) ctx.AddVertex(at.Place(path[from + i]));
+    for (std::size_t i = 0; i < n; ++i) ctx.AddVertex(at.Place(centre + path[from + i]));
     for (int i = 1; i + 1 < static_cast<int>(n); ++i) ctx.AddTriangle(first, first + i, first + i + 1);
 }
 
@@ -70,51 +72,35 @@ void Image::DrawShape(DrawContext& ctx, const UIPlacement& at, float scale, floa
     ctx.UsePlain();
     ctx.SetColor(drawColor());
     std::vector<Vector2>& path = ctx.scratch();
-    path.clear();
     const Vector2 half = r.size() * 0.5f, centre = r.centre();
     switch (shape) {
-        case ImageShape::Circle: {
-            const int n = ShapeRenderer::CircleSegments(std::max(half.x, half.y));
-            const float step = 2.0f * Pi / static_cast<float>(n);
-            for (int i = 0; i < n; ++i) {
-                const float t = step * static_cast<float>(i);
-                path.push_back({centre.x + half.x * std::cos(t), centre.y + half.y * std::sin(t)});
-            }
+        case ImageShape::Circle:
+            ShapeRenderer::EllipsePath(path, half, ShapeRenderer::CircleSegments(std::max(half.x, half.y)));
             break;
-        }
         case ImageShape::RoundedRectangle: {
             const float radius = std::clamp(cornerRadius * scale, 0.0f, std::min(half.x, half.y));
             if (radius > 0) {
                 const int perCorner = std::max(2, (ShapeRenderer::CircleSegments(radius) + 3) / 4);
-                const Vector2 corners[4] = {{r.max.x - radius, r.max.y - radius},
-                                            {r.min.x + radius, r.max.y - radius},
-                                            {r.min.x + radius, r.min.y + radius},
-                                            {r.max.x - radius, r.min.y + radius}};
-                const float step = 0.5f * Pi / static_cast<float>(perCorner);
-                for (int k = 0; k < 4; ++k)
-                    for (int i = 0; i <= perCorner; ++i) {
-                        const float t = 0.5f * Pi * static_cast<float>(k) + step * static_cast<float>(i);
-                        path.push_back({corners[k].x + radius * std::cos(t), corners[k].y + radius * std::sin(t)});
-                    }
+                ShapeRenderer::RoundedRectPath(path, half, radius, perCorner);
                 break;
             }
             [[fallthrough]];
         }
         case ImageShape::Rectangle:
-            path.assign({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}});
+            path.assign({-half, {half.x, -half.y}, half, {-half.x, half.y}});
             break;
     }
     std::size_t from = 0, n = path.size();
     if (x0 > r.min.x) {
-        from = ClipX(path, from, n, x0, -1);
+        from = ClipX(path, from, n, x0 - centre.x, -1);
         n = path.size() - from;
     }
     if (x1 < r.max.x) {
-        const std::size_t next = ClipX(path, from, n, x1, 1);
+        const std::size_t next = ClipX(path, from, n, x1 - centre.x, 1);
         from = next;
         n = path.size() - next;
     }
-    Fan(ctx, at, path, from, n);
+    Fan(ctx, at, centre, path, from, n);
 }
 
 bool Image::Hits(const UIRect& r, Vector2 p) const {

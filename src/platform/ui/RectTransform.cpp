@@ -11,8 +11,8 @@ namespace Platform {
 
 namespace {
 
-const Canvas* RootCanvasOn(const GameObject& object) {
-    const Canvas* c = object.GetComponent<Canvas>();
+Canvas* RootCanvasOn(const GameObject& object) {
+    Canvas* c = object.GetComponent<Canvas>();
     return c && c->isRoot() ? c : nullptr;
 }
 
@@ -59,19 +59,15 @@ Chain ToCanvas(const GameObject& object, Vector2 p) {
     return chain;
 }
 
-const Canvas* CanvasAbove(const GameObject& object) {
-    const Canvas* c = nullptr;
+Canvas* CanvasAbove(const GameObject& object) {
+    Canvas* c = nullptr;
     for (const Transform* t = &object.transform(); t && !c; t = t->parent()) c = RootCanvasOn(t->gameObject());
     return c;
 }
 
 }  // namespace
 
-Canvas* RectTransform::canvas() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->isRoot()) return c;
-    return nullptr;
-}
+Canvas* RectTransform::canvas() const { return CanvasAbove(gameObject()); }
 
 bool RectTransform::LayoutRectOf(const GameObject& object, UIRect& out) {
     if (const Canvas* c = RootCanvasOn(object)) {

@@ -67,8 +67,9 @@ void UIEventSystem::Deliver(GameObject* target, F&& call) {
 
 GameObject* UIEventSystem::Raycast(Vector2 pixel) {
     _canvases.clear();
-    for (Canvas* c : Canvas::enabledCanvases())
-        if (&c->gameObject().world() == &_world && c->isActiveAndEnabled() && !c->isBeingDestroyed() && c->isRoot())
+    for (ScreenLayer* layer : ScreenLayer::listedLayers())
+        if (auto* c = dynamic_cast<Canvas*>(layer); c && &c->gameObject().world() == &_world &&
+                                                    c->isActiveAndEnabled() && !c->isBeingDestroyed() && c->isRoot())
             _canvases.push_back(c);
     // Topmost first: the highest sorting order, ties to the one drawn last.
     std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {

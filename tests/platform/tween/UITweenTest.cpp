@@ -77,7 +77,7 @@ protected:
 
 Vector2 PivotPixel(const RectTransform& rt) {
     Vector2 p;
-    EXPECT_TRUE(Tweens::ScreenPivot(rt, p));
+    EXPECT_TRUE(rt.ScreenPosition(p));
     return p;
 }
 
@@ -143,6 +143,46 @@ TEST_F(UITweenTest, ImageValuesAndScreenPlacesReachTheirEnds) {
     EXPECT_NEAR(PivotPixel(*flashRect).y, 80, 1e-3f);
 }
 
+TEST_F(UITweenTest, TurnedRectanglesFlyFromAndToTheirPivots) {
+    // A turned rectangle's pivot is not the same fraction of its screen bounds: the flight
+    // starts where the pivot is and ends where the destination's pivot is.
+    Image* picture = BoxImage(world, root(), "picture", {200, 400}, {100, 40});
+    auto* pictureRect = picture->gameObject().GetComponent<RectTransform>();
+    pictureRect->pivot = {0, 1};
+    Image* flash = BoxImage(world, root(), "flash", {600, 150}, {80, 20});
+    auto* flashRect = flash->gameObject().GetComponent<RectTransform>();
+    flashRect->pivot = {1, 0};
+    flash->transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+
+    struct Case {
+        const char* name;
+        float pictureTurn;
+        bool toFlash;
+    };
+    const Case cases[] = {
+        {"a turned picture to a pixel", 45, false},
+        {"a picture to a turned rectangle", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture->transform().SetLocalRotation(Quaternion::Euler(0, 0, c.pictureTurn));
+        pictureRect->SetScreenPosition({200, 400});
+        const Vector2 from = PivotPixel(*pictureRect);
+        const Vector2 to = c.toFlash ? PivotPixel(*flashRect) : Vector2{500, 100};
+        TweenHandle h = (c.toFlash ? Tweens::ScreenPosition(*pictureRect, *flashRect, 1)
+                                   : Tweens::ScreenPosition(*pictureRect, to, 1))
+                            .SetEase(Ease::Linear);
+        Frames(30);
+        const Vector2 half = from + (to - from) * 0.5f;
+        EXPECT_NEAR(PivotPixel(*pictureRect).x, half.x, 2e-2f);
+        EXPECT_NEAR(PivotPixel(*pictureRect).y, half.y, 2e-2f);
+        Frames(31);
+        EXPECT_FALSE(h.IsActive());
+        EXPECT_NEAR(PivotPixel(*pictureRect).x, to.x, 1e-3f);
+        EXPECT_NEAR(PivotPixel(*pictureRect).y, to.y, 1e-3f);
+    }
+}
+
 TEST_F(UITweenTest, KeepsRunningWhileItsObjectIsInactive) {
     // A flight whose picture is switched off as its time runs out still lands, and its
     // callback still runs: the flash that follows must play.
@@ -173,7 +213,7 @@ TEST_F(UITweenTest, AFlightUnderNoCanvasStillEnds) {
     auto* landed = stray->AddComponent<Landed>();
     Image* flash = BoxImage(world, root(), "flash", {700, 80}, {50, 50});
     Vector2 p;
-    EXPECT_FALSE(Tweens::ScreenPivot(*rect, p));
+    EXPECT_FALSE(rect->ScreenPosition(p));
     Tweens::ScreenPosition(*rect, *flash->gameObject().GetComponent<RectTransform>(), 0.5f)
         .OnComplete<&Landed::Land>(landed);
     Frames(31);

@@ -74,6 +74,7 @@ public:
     }
 
     std::unique_ptr<World> worldPtr;
+    std::unique_ptr<World> elsewhere;
     World* world = nullptr;
     Canvas* canvas = nullptr;
     Image *back = nullptr, *front = nullptr, *other = nullptr;
@@ -114,10 +115,33 @@ TEST_F(UIEvents, TopmostHitGraphicWins) {
              BoxImage(*t.world, low->transform(), "under", {640, 360}, {1280, 720});
          },
          "front"},
+        {"a tie goes to the canvas enabled later", {260, 200},
+         [](UIEvents& t) {
+             Canvas* tie = PixelCanvas(*t.world, "tie", 1280, 720);
+             BoxImage(*t.world, tie->transform(), "cover", {640, 360}, {1280, 720});
+         },
+         "cover"},
+        {"enabled again, a canvas is later", {260, 200},
+         [](UIEvents& t) {
+             Canvas* tie = PixelCanvas(*t.world, "tie", 1280, 720);
+             BoxImage(*t.world, tie->transform(), "cover", {640, 360}, {1280, 720});
+             t.canvas->SetEnabled(false);
+             t.canvas->SetEnabled(true);
+         },
+         "front"},
+        {"a disabled canvas is not hit", {260, 200}, [](UIEvents& t) { t.canvas->SetEnabled(false); }, nullptr},
+        {"another world's canvas is not hit", {900, 600},
+         [](UIEvents& t) {
+             t.elsewhere = std::make_unique<World>();
+             Canvas* far = PixelCanvas(*t.elsewhere, "far", 1280, 720, 5);
+             BoxImage(*t.elsewhere, far->transform(), "cover", {640, 360}, {1280, 720});
+         },
+         nullptr},
         {"outside everything", {900, 600}, [](UIEvents&) {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        elsewhere.reset();
         Build();
         c.change(*this);
         GameObject* hit = ui->Raycast(c.at);
@@ -263,6 +287,16 @@ TEST_F(Buttons, PressedTintOnlyWhileHeldOverIt) {
     Send({Kind::Up, {260, 200}});
     EXPECT_FALSE(button->pressed());
     EXPECT_EQ(front->tint(), (Color{1, 1, 1, 1}));
+
+    // Switched off while held, it lets go of the pressed look but keeps a disabled one.
+    Send({Kind::Down, {260, 200}});
+    button->SetEnabled(false);
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(front->tint(), (Color{1, 1, 1, 1}));
+    button->SetEnabled(true);
+    button->SetInteractable(false);
+    button->SetEnabled(false);
+    EXPECT_LT(front->tint().a, 1.0f);
 }
 
 struct Destroyer {
