@@ -121,24 +121,16 @@ private:
     }
 
     bool Number(const Json& j, const std::string& path, const char* key, float& v, bool required = false) {
-        auto it = j.find(key);
-        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
-        if (!it->is_number()) return Fail(Join(path, key), "expected a number, got " + JsonKind(*it));
-        double d = it->get<double>();
-        if (!InFloatRange(d)) return Fail(Join(path, key), "number out of range");
-        v = static_cast<float>(d);
-        return true;
+        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
+        return Value(j, path, key, v);
     }
 
     bool Text(const Json& j, const std::string& path, const char* key, std::string& v, bool required) {
-        auto it = j.find(key);
-        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
-        if (!it->is_string()) return Fail(Join(path, key), "expected a text, got " + JsonKind(*it));
-        v = it->get<std::string>();
-        return true;
+        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
+        return Value(j, path, key, v);
     }
 
-    // Colours and points read as scene fields do.
+    // Numbers, texts, colours and points read as scene fields do.
     template <class T>
     bool Value(const Json& j, const std::string& path, const char* key, T& v) {
         auto it = j.find(key);
