@@ -503,33 +503,28 @@ ContentCache<SkeletonData>& Cache() {
 const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
     std::string file = "content/";
     file.append(path);
+    auto fail = [&](std::string_view why) {
+        error = file;
+        error.append(": ").append(why);
+        return nullptr;
+    };
     auto& cache = Cache();
     const SkeletonData* found = nullptr;
-    std::string refused;
-    if (!cache.Find(path, found, refused)) {
-        error = file;
-        error.append(": ").append(refused);
-        return nullptr;
-    }
+    std::string why;
+    if (!cache.Find(path, found, why)) return fail(why);
     if (found) return found;
 
-    std::string text, readError;
-    if (!Content::ReadText(path, text, readError)) {
-        error = file;
-        error.append(": ").append(readError);
-        return nullptr;
-    }
+    std::string text;
+    if (!Content::ReadText(path, text, why)) return fail(why);
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        error = file;
-        error.append(": not valid JSON (byte ").append(std::to_string(e.byte)).append(")");
-        return nullptr;
+        why = "not valid JSON (byte ";
+        why.append(std::to_string(e.byte)).append(")");
+        return fail(why);
     } catch (const Json::exception&) {  // a number too big for a double
-        error = file;
-        error.append(": not valid JSON (a number out of range)");
-        return nullptr;
+        return fail("not valid JSON (a number out of range)");
     }
     auto data = std::make_unique<SkeletonData>();
     data->_path = std::string(path);
