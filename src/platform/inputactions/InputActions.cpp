@@ -256,23 +256,23 @@ bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, st
         // A release of a press this binding never saw begin (it began while the map was
         // off) is nobody's business.
         if (down == b.down) continue;
-        b.down = down;
         if (b.composite >= 0) {
-            InputBinding& comp = _bindings[static_cast<std::size_t>(b.composite)];
-            if (!comp.vectorComposite) continue;
-            Vector2 v = CompositeValue(b.composite);
-            if (v == comp.value) continue;
-            comp.value = v;
+            // Read from the parts, before and after, so a cut-off hold leaves nothing stale.
+            const Vector2 before = CompositeValue(b.composite);
+            b.down = down;
+            if (!_bindings[static_cast<std::size_t>(b.composite)].vectorComposite) continue;
+            const Vector2 v = CompositeValue(b.composite);
+            if (v == before) continue;
             if (_type == InputActionType::Button) {
-                bool now = v != Zero;
-                if (now == comp.down) continue;
-                comp.down = now;
+                const bool now = v != Zero;
+                if (now == (before != Zero)) continue;
                 if (!OnButton(now, epoch)) return false;
             } else if (!OnValue(v, epoch)) {
                 return false;
             }
             continue;
         }
+        b.down = down;
         if (_type == InputActionType::Button) {
             if (!OnButton(down, epoch)) return false;
         } else if (!OnValue(down ? Vector2{1, 0} : Zero, epoch)) {

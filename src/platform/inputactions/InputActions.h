@@ -56,7 +56,7 @@ struct InputBinding {
     // Live state.
     bool active = true;  // inside the binding mask
     bool down = false;   // a press this binding saw begin while its map was on
-    Vector2 value;       // last value of a position control or of a composite
+    Vector2 value;       // last value of a position control
 
     bool InGroup(std::string_view group) const;
 };

@@ -525,6 +525,46 @@ TEST(InputActionSets, AVectorCompositeAddsUpItsHeldParts) {
     InputDevices::Reset();
 }
 
+// A composite cut off mid-hold starts afresh with the next press of the same part, whether
+// its map was switched off and on or a binding mask was set meanwhile.
+TEST(InputActionSets, ACompositeCutOffMidHoldStartsAgainOnTheNextPress) {
+    struct Case {
+        const char* type;
+        bool byMask;
+    };
+    for (const Case c : {Case{"Value", false}, Case{"Value", true}, Case{"Button", false}, Case{"Button", true}}) {
+        SCOPED_TRACE(std::string(c.type) + (c.byMask ? " cut by a mask" : " cut by switching off"));
+        InputDevices::Reset();
+        std::string json = R"~({"maps": [{"name": "M", "actions": [{"name": "Move", "type": ")~";
+        json.append(c.type).append(R"~("}], "bindings": [
+            {"name": "Arrows", "path": "2DVector", "action": "Move", "isComposite": true},
+            {"name": "up", "path": "<Mouse>/leftButton", "action": "Move", "isPartOfComposite": true}]}]})~");
+        auto a = Build(json);
+        ASSERT_TRUE(a);
+        InputAction& move = *a->FindAction("M/Move");
+        Recorder rec;
+        rec.Listen(move);
+        a->Enable();
+        Feed(PK::Down, PD::Mouse, 0, {1, 1});
+        Frame();
+        if (c.byMask) {
+            a->SetBindingMask("");
+        } else {
+            a->Disable();
+            a->Enable();
+        }
+        Feed(PK::Up, PD::Mouse, 0, {1, 1});
+        Frame();
+        Feed(PK::Down, PD::Mouse, 0, {1, 1});
+        Frame();
+        EXPECT_TRUE(move.IsPressed());
+        Feed(PK::Up, PD::Mouse, 0, {1, 1});
+        Frame();
+        EXPECT_EQ(rec.log, "S P1 C S P1 C");
+    }
+    InputDevices::Reset();
+}
+
 TEST(InputActionSets, TheFixtureDescribesTheGameplayAndUIMaps) {
     auto a = Build(Fixture());
     ASSERT_TRUE(a);
