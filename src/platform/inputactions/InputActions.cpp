@@ -239,6 +239,11 @@ Vector2 InputAction::CompositeValue(int composite) const {
     return v;
 }
 
+bool InputAction::DirectPressHeld() const {
+    return std::any_of(_bindings.begin(), _bindings.end(),
+                       [](const InputBinding& b) { return b.composite < 0 && b.active && b.down; });
+}
+
 // False once the set is gone or the map was switched since `epoch`: the rest of the
 // event is not this action's any more.
 bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, std::uint32_t epoch) {
@@ -272,12 +277,17 @@ bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, st
             }
             continue;
         }
-        b.down = down;
         if (_type == InputActionType::Button) {
+            b.down = down;
             if (!OnButton(down, epoch)) return false;
-        } else if (!OnValue(down ? Vector2{1, 0} : Zero, epoch)) {
-            return false;
+            continue;
         }
+        // A value held by several controls is 1 from the first press to the last release; a
+        // pass-through tells each control's change.
+        const bool before = DirectPressHeld();
+        b.down = down;
+        if (_type == InputActionType::Value && DirectPressHeld() == before) continue;
+        if (!OnValue(down ? Vector2{1, 0} : Zero, epoch)) return false;
     }
     return Current(epoch);
 }

@@ -122,6 +122,8 @@ private:
     void Reset(InputActionPhase phase);
     void TakeInitialState();
     Vector2 CompositeValue(int composite) const;
+    // Some press bound straight to the action (not through a composite) is held.
+    bool DirectPressHeld() const;
 
     InputActionMap* _map;
     std::string _name;

@@ -525,6 +525,30 @@ TEST(InputActionSets, AVectorCompositeAddsUpItsHeldParts) {
     InputDevices::Reset();
 }
 
+TEST(InputActionSets, AValueHeldByTwoControlsEndsWithTheLastRelease) {
+    InputDevices::Reset();
+    auto a = Build(R"~({"maps": [{"name": "M", "actions": [{"name": "Hold", "type": "Value"}], "bindings": [
+        {"path": "<Mouse>/leftButton", "action": "Hold"}, {"path": "<Touchscreen>/press", "action": "Hold"}]}]})~");
+    ASSERT_TRUE(a);
+    InputAction& hold = *a->FindAction("M/Hold");
+    Recorder rec;
+    rec.Listen(hold);
+    a->Enable();
+    Feed(PK::Down, PD::Mouse, 0, {1, 1});
+    Frame();
+    Feed(PK::Down, PD::Touch, 0, {1, 1});
+    Frame();
+    Feed(PK::Up, PD::Mouse, 0, {1, 1});
+    Frame();
+    EXPECT_TRUE(hold.IsPressed()) << "the finger still holds it";
+    EXPECT_EQ(hold.ReadValue<float>(), 1);
+    Feed(PK::Up, PD::Touch, 0, {1, 1});
+    Frame();
+    EXPECT_FALSE(hold.IsPressed());
+    EXPECT_EQ(rec.log, "S P1 C") << "a second press changes nothing";
+    InputDevices::Reset();
+}
+
 // A composite cut off mid-hold starts afresh with the next press of the same part, whether
 // its map was switched off and on or a binding mask was set meanwhile.
 TEST(InputActionSets, ACompositeCutOffMidHoldStartsAgainOnTheNextPress) {
