@@ -60,8 +60,13 @@ struct Row {
 };
 std::map<std::string, Row> g_rows;
 
+// Per process: a child's folder carries its own pid, and the child removes it.
+fs::path DataDirPath(const std::string& tag) {
+    return fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + "-" + tag);
+}
+
 fs::path DataDir(const std::string& tag) {
-    fs::path dir = fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + "-" + tag);
+    fs::path dir = DataDirPath(tag);
     fs::create_directories(dir);
     return dir;
 }
@@ -277,13 +282,14 @@ int main(int argc, char** argv) {
             double ms = NAN, mb = NAN;
             if (SpawnChild(scene, false, ms, mb) && (std::isnan(best) || ms < best)) best = ms;
         }
-        SpawnChild(scene, true, row.startMs, rss);
+        double ignored = NAN;
+        SpawnChild(scene, true, ignored, rss);
         row.startMs = best;
         row.peakRssMb = rss;
     }
     PrintTable();
-    fs::remove_all(fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + "-project"));
+    fs::remove_all(DataDirPath("project"));
     for (const std::string& scene : scenes)
-        for (const char* tag : {"-null", "-sw", "-child"}) fs::remove_all(DataDir(scene + tag));
+        for (const char* tag : {"-null", "-sw"}) fs::remove_all(DataDirPath(scene + tag));
     return 0;
 }

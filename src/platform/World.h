@@ -77,10 +77,8 @@ public:
     // T must derive from WorldService and be constructible from World&.
     template <class T>
     T& Service() {
-        const void* key = ServiceKey<T>();
-        for (auto& [k, s] : _services)
-            if (k == key) return static_cast<T&>(*s);
-        _services.emplace_back(key, std::make_unique<T>(*this));
+        if (T* found = FindService<T>()) return *found;
+        _services.emplace_back(ServiceKey<T>(), std::make_unique<T>(*this));
         return static_cast<T&>(*_services.back().second);
     }
     template <class T>

@@ -144,11 +144,8 @@ Routine SkeletonShowcase::Show() {
         animator->SetAnimation(0, _tricks[n % _tricks.size()], false);
         animator->AddAnimation(0, _idle, true);
         const std::size_t every = static_cast<std::size_t>(std::max(_tricksPerSkin, 1));
-        if (!_skins.empty() && n % every == every - 1) {
-            animator->SetSkin(_skins[(n / every) % _skins.size()]);
-            animator->SetSlotsToSetupPose();
-            animator->ApplyPoseNow();
-        }
+        // Skins are looked up as the slots draw, and the animator poses after routines.
+        if (!_skins.empty() && n % every == every - 1) animator->SetSkin(_skins[(n / every) % _skins.size()]);
     }
 }
 

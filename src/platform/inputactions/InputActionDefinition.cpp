@@ -164,6 +164,8 @@ std::string Indexed(std::string_view list, std::size_t i, const std::string& nam
     return s;
 }
 
+constexpr std::size_t NoComposite = static_cast<std::size_t>(-1);
+
 std::string NameOf(const Json& j) {
     auto it = j.find("name");
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -240,8 +242,7 @@ std::unique_ptr<InputActionDefinition> InputActionDefinition::Parse(std::string_
 
         const Json* bindings = r.List(jm, where, "bindings", false);
         if (!bindings) return nullptr;
-        const InputBindingDefinition* composite = nullptr;
-        std::size_t compositeIndex = 0;
+        std::size_t composite = NoComposite;  // the composite binding parts now belong to
         for (std::size_t b = 0; b < bindings->size(); ++b) {
             const Json& jb = (*bindings)[b];
             std::string at = where;
@@ -270,22 +271,17 @@ std::unique_ptr<InputActionDefinition> InputActionDefinition::Parse(std::string_
                                      [&](const auto& a) { return a.name == binding.action; });
             if (!known) return r.Fail(Reader::At(at, "action"), "no action " + Quoted(binding.action) + " in the map"), nullptr;
             if (binding.isPartOfComposite) {
-                if (!composite) return r.Fail(at, "a composite part with no composite binding before it"), nullptr;
-                if (binding.action != composite->action)
-                    return r.Fail(Reader::At(at, "action"), "a part must drive its composite's action " +
-                                                                Quoted(composite->action)),
+                if (composite == NoComposite)
+                    return r.Fail(at, "a composite part with no composite binding before it"), nullptr;
+                const std::string& owner = map.bindings[composite].action;
+                if (binding.action != owner)
+                    return r.Fail(Reader::At(at, "action"), "a part must drive its composite's action " + Quoted(owner)),
                            nullptr;
                 if (binding.name.empty()) return r.Fail(Reader::At(at, "name"), "a composite part needs its role"), nullptr;
             } else {
-                composite = nullptr;
+                composite = binding.isComposite ? map.bindings.size() : NoComposite;
             }
             map.bindings.push_back(std::move(binding));
-            if (map.bindings.back().isComposite) {
-                compositeIndex = map.bindings.size() - 1;
-                composite = &map.bindings[compositeIndex];
-            } else if (composite) {
-                composite = &map.bindings[compositeIndex];  // the push may have moved it
-            }
         }
         def->_maps.push_back(std::move(map));
     }

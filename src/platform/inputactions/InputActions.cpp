@@ -239,6 +239,11 @@ Vector2 InputAction::CompositeValue(int composite) const {
     return v;
 }
 
+bool InputAction::DirectPressHeld() const {
+    return std::any_of(_bindings.begin(), _bindings.end(),
+                       [](const InputBinding& b) { return b.composite < 0 && b.active && b.down; });
+}
+
 // False once the set is gone or the map was switched since `epoch`: the rest of the
 // event is not this action's any more.
 bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, std::uint32_t epoch) {
@@ -256,17 +261,16 @@ bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, st
         // A release of a press this binding never saw begin (it began while the map was
         // off) is nobody's business.
         if (down == b.down) continue;
-        b.down = down;
         if (b.composite >= 0) {
-            InputBinding& comp = _bindings[static_cast<std::size_t>(b.composite)];
-            if (!comp.vectorComposite) continue;
-            Vector2 v = CompositeValue(b.composite);
-            if (v == comp.value) continue;
-            comp.value = v;
+            // Read from the parts, before and after, so a cut-off hold leaves nothing stale.
+            const Vector2 before = CompositeValue(b.composite);
+            b.down = down;
+            if (!_bindings[static_cast<std::size_t>(b.composite)].vectorComposite) continue;
+            const Vector2 v = CompositeValue(b.composite);
+            if (v == before) continue;
             if (_type == InputActionType::Button) {
-                bool now = v != Zero;
-                if (now == comp.down) continue;
-                comp.down = now;
+                const bool now = v != Zero;
+                if (now == (before != Zero)) continue;
                 if (!OnButton(now, epoch)) return false;
             } else if (!OnValue(v, epoch)) {
                 return false;
@@ -274,10 +278,16 @@ bool InputAction::Feed(const PointerEvent& e, InputControlPath::Control pass, st
             continue;
         }
         if (_type == InputActionType::Button) {
+            b.down = down;
             if (!OnButton(down, epoch)) return false;
-        } else if (!OnValue(down ? Vector2{1, 0} : Zero, epoch)) {
-            return false;
+            continue;
         }
+        // A value held by several controls is 1 from the first press to the last release; a
+        // pass-through tells each control's change.
+        const bool before = DirectPressHeld();
+        b.down = down;
+        if (_type == InputActionType::Value && DirectPressHeld() == before) continue;
+        if (!OnValue(down ? Vector2{1, 0} : Zero, epoch)) return false;
     }
     return Current(epoch);
 }

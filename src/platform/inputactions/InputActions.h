@@ -56,7 +56,7 @@ struct InputBinding {
     // Live state.
     bool active = true;  // inside the binding mask
     bool down = false;   // a press this binding saw begin while its map was on
-    Vector2 value;       // last value of a position control or of a composite
+    Vector2 value;       // last value of a position control
 
     bool InGroup(std::string_view group) const;
 };
@@ -122,6 +122,8 @@ private:
     void Reset(InputActionPhase phase);
     void TakeInitialState();
     Vector2 CompositeValue(int composite) const;
+    // Some press bound straight to the action (not through a composite) is held.
+    bool DirectPressHeld() const;
 
     InputActionMap* _map;
     std::string _name;

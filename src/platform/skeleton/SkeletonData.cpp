@@ -121,24 +121,16 @@ private:
     }
 
     bool Number(const Json& j, const std::string& path, const char* key, float& v, bool required = false) {
-        auto it = j.find(key);
-        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
-        if (!it->is_number()) return Fail(Join(path, key), "expected a number, got " + JsonKind(*it));
-        double d = it->get<double>();
-        if (!InFloatRange(d)) return Fail(Join(path, key), "number out of range");
-        v = static_cast<float>(d);
-        return true;
+        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
+        return Value(j, path, key, v);
     }
 
     bool Text(const Json& j, const std::string& path, const char* key, std::string& v, bool required) {
-        auto it = j.find(key);
-        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
-        if (!it->is_string()) return Fail(Join(path, key), "expected a text, got " + JsonKind(*it));
-        v = it->get<std::string>();
-        return true;
+        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
+        return Value(j, path, key, v);
     }
 
-    // Colours and points read as scene fields do.
+    // Numbers, texts, colours and points read as scene fields do.
     template <class T>
     bool Value(const Json& j, const std::string& path, const char* key, T& v) {
         auto it = j.find(key);
@@ -511,33 +503,28 @@ ContentCache<SkeletonData>& Cache() {
 const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
     std::string file = "content/";
     file.append(path);
+    auto fail = [&](std::string_view why) {
+        error = file;
+        error.append(": ").append(why);
+        return nullptr;
+    };
     auto& cache = Cache();
     const SkeletonData* found = nullptr;
-    std::string refused;
-    if (!cache.Find(path, found, refused)) {
-        error = file;
-        error.append(": ").append(refused);
-        return nullptr;
-    }
+    std::string why;
+    if (!cache.Find(path, found, why)) return fail(why);
     if (found) return found;
 
-    std::string text, readError;
-    if (!Content::ReadText(path, text, readError)) {
-        error = file;
-        error.append(": ").append(readError);
-        return nullptr;
-    }
+    std::string text;
+    if (!Content::ReadText(path, text, why)) return fail(why);
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        error = file;
-        error.append(": not valid JSON (byte ").append(std::to_string(e.byte)).append(")");
-        return nullptr;
+        why = "not valid JSON (byte ";
+        why.append(std::to_string(e.byte)).append(")");
+        return fail(why);
     } catch (const Json::exception&) {  // a number too big for a double
-        error = file;
-        error.append(": not valid JSON (a number out of range)");
-        return nullptr;
+        return fail("not valid JSON (a number out of range)");
     }
     auto data = std::make_unique<SkeletonData>();
     data->_path = std::string(path);

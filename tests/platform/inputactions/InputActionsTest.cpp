@@ -525,6 +525,70 @@ TEST(InputActionSets, AVectorCompositeAddsUpItsHeldParts) {
     InputDevices::Reset();
 }
 
+TEST(InputActionSets, AValueHeldByTwoControlsEndsWithTheLastRelease) {
+    InputDevices::Reset();
+    auto a = Build(R"~({"maps": [{"name": "M", "actions": [{"name": "Hold", "type": "Value"}], "bindings": [
+        {"path": "<Mouse>/leftButton", "action": "Hold"}, {"path": "<Touchscreen>/press", "action": "Hold"}]}]})~");
+    ASSERT_TRUE(a);
+    InputAction& hold = *a->FindAction("M/Hold");
+    Recorder rec;
+    rec.Listen(hold);
+    a->Enable();
+    Feed(PK::Down, PD::Mouse, 0, {1, 1});
+    Frame();
+    Feed(PK::Down, PD::Touch, 0, {1, 1});
+    Frame();
+    Feed(PK::Up, PD::Mouse, 0, {1, 1});
+    Frame();
+    EXPECT_TRUE(hold.IsPressed()) << "the finger still holds it";
+    EXPECT_EQ(hold.ReadValue<float>(), 1);
+    Feed(PK::Up, PD::Touch, 0, {1, 1});
+    Frame();
+    EXPECT_FALSE(hold.IsPressed());
+    EXPECT_EQ(rec.log, "S P1 C") << "a second press changes nothing";
+    InputDevices::Reset();
+}
+
+// A composite cut off mid-hold starts afresh with the next press of the same part, whether
+// its map was switched off and on or a binding mask was set meanwhile.
+TEST(InputActionSets, ACompositeCutOffMidHoldStartsAgainOnTheNextPress) {
+    struct Case {
+        const char* type;
+        bool byMask;
+    };
+    for (const Case c : {Case{"Value", false}, Case{"Value", true}, Case{"Button", false}, Case{"Button", true}}) {
+        SCOPED_TRACE(std::string(c.type) + (c.byMask ? " cut by a mask" : " cut by switching off"));
+        InputDevices::Reset();
+        std::string json = R"~({"maps": [{"name": "M", "actions": [{"name": "Move", "type": ")~";
+        json.append(c.type).append(R"~("}], "bindings": [
+            {"name": "Arrows", "path": "2DVector", "action": "Move", "isComposite": true},
+            {"name": "up", "path": "<Mouse>/leftButton", "action": "Move", "isPartOfComposite": true}]}]})~");
+        auto a = Build(json);
+        ASSERT_TRUE(a);
+        InputAction& move = *a->FindAction("M/Move");
+        Recorder rec;
+        rec.Listen(move);
+        a->Enable();
+        Feed(PK::Down, PD::Mouse, 0, {1, 1});
+        Frame();
+        if (c.byMask) {
+            a->SetBindingMask("");
+        } else {
+            a->Disable();
+            a->Enable();
+        }
+        Feed(PK::Up, PD::Mouse, 0, {1, 1});
+        Frame();
+        Feed(PK::Down, PD::Mouse, 0, {1, 1});
+        Frame();
+        EXPECT_TRUE(move.IsPressed());
+        Feed(PK::Up, PD::Mouse, 0, {1, 1});
+        Frame();
+        EXPECT_EQ(rec.log, "S P1 C S P1 C");
+    }
+    InputDevices::Reset();
+}
+
 TEST(InputActionSets, TheFixtureDescribesTheGameplayAndUIMaps) {
     auto a = Build(Fixture());
     ASSERT_TRUE(a);
@@ -576,6 +640,16 @@ TEST(InputActionDefinitions, BrokenDescriptionsSayWhereAndWhy) {
         {map(click, R"~([{"path": "<Mouse>/leftButton"}])~"), "bindings[0]: action: missing"},
         {map(click, R"~([{"name": "up", "path": "<Mouse>/leftButton", "action": "Click", "isPartOfComposite": true}])~"),
          "bindings[0]: a composite part with no composite binding before it"},
+        {map(R"~([{"name": "Click"}, {"name": "Move", "type": "Value"}])~",
+             R"~([{"path": "2DVector", "action": "Move", "isComposite": true},
+                 {"name": "up", "path": "<Mouse>/leftButton", "action": "Move", "isPartOfComposite": true},
+                 {"name": "down", "path": "<Touchscreen>/press", "action": "Click", "isPartOfComposite": true}])~"),
+         "bindings[2]: action: a part must drive its composite's action 'Move'"},
+        {map(R"~([{"name": "Click"}, {"name": "Move", "type": "Value"}])~",
+             R"~([{"path": "2DVector", "action": "Move", "isComposite": true},
+                 {"path": "<Mouse>/leftButton", "action": "Click"},
+                 {"name": "up", "path": "<Touchscreen>/press", "action": "Move", "isPartOfComposite": true}])~"),
+         "bindings[2]: a composite part with no composite binding before it"},
         {map(click, R"~([{"path": "2DVector", "action": "Click", "isComposite": "yes"}])~"),
          "bindings[0]: isComposite: expected true or false, got a text"},
         {map(click, R"~([{"path": "<Mouse>/leftButton", "action": "Click", "interactions": "Press"}])~"),
