@@ -26,8 +26,6 @@ ScreenMap WorldMap(const DrawContext& ctx) {
             {static_cast<float>(ctx.width()) * 0.5f - eye.x * ppu, static_cast<float>(ctx.height()) * 0.5f + eye.y * ppu}};
 }
 
-Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
-
 }  // namespace
 
 void ParticleSystem::EnsurePool() {
@@ -161,15 +159,9 @@ void ParticleSystem::DrawOne(DrawContext& ctx, const ScreenMap& map, const Parti
             break;
         }
         case ParticleShape::Circle: {
-            const int segments = ShapeRenderer::CircleSegments(half * map.ex.Magnitude());
-            int centre = ctx.AddVertex(map.Apply(p.position));
-            int first = ctx.vertexCount();
-            const float step = 2 * Pi / static_cast<float>(segments);
-            for (int k = 0; k < segments; ++k) {
-                float t = step * static_cast<float>(k);
-                ctx.AddVertex(map.Apply(p.position + Vector2{half * std::cos(t), half * std::sin(t)}));
-            }
-            for (int k = 0; k < segments; ++k) ctx.AddTriangle(centre, first + k, first + (k + 1) % segments);
+            std::vector<Vector2>& path = ctx.scratch();
+            ShapeRenderer::EllipsePath(path, {half, half}, ShapeRenderer::CircleSegments(half * map.ex.Magnitude()));
+            ShapeRenderer::FillFan(ctx, {map.ex, map.ey, map.Apply(p.position)}, path);
             break;
         }
     }
@@ -188,7 +180,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     for (const Particle& p : particles()) {
         const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         const float size = Lerp(startSize, endSize, t);
-        const Color c = Tinted(Color::Lerp(startColor, endColor, t), color);
+        const Color c = Color::Lerp(startColor, endColor, t) * color;
         if (!(size > 0) || c.a <= 0) continue;
         const Vector2 reach{size, size};  // covers any turn, and a sprite up to twice as tall
         if (!ctx.Touches(map, p.position - reach, p.position + reach)) continue;

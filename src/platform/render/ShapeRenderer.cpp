@@ -25,14 +25,17 @@ void PushPoint(std::vector<Vector2>& path, Vector2 p) {
     path.push_back(p);
 }
 
-// A convex outline around its centre: one triangle per edge.
-void FillFan(DrawContext& ctx, const ScreenMap& map, const std::vector<Vector2>& path) {
+}  // namespace
+
+void ShapeRenderer::FillFan(DrawContext& ctx, const ScreenMap& map, const std::vector<Vector2>& path) {
     const int n = static_cast<int>(path.size());
     int centre = ctx.AddVertex(map.Apply({0, 0}));
     int first = ctx.vertexCount();
     for (const Vector2& p : path) ctx.AddVertex(map.Apply(p));
     for (int i = 0; i < n; ++i) ctx.AddTriangle(centre, first + i, first + (i + 1) % n);
 }
+
+namespace {
 
 // A band of `width` inside a closed path; `inward` is +1 for a counter-clockwise path.
 void Outline(DrawContext& ctx, const ScreenMap& map, const Vector2* path, int n, float width, float inward) {

@@ -58,6 +58,8 @@ public:
     // rectangle (radius > 0) has `perCorner` segments on each corner.
     static void EllipsePath(std::vector<Vector2>& path, Vector2 radii, int segments);
     static void RoundedRectPath(std::vector<Vector2>& path, Vector2 half, float radius, int perCorner);
+    // A convex outline around its origin, filled with one triangle per edge.
+    static void FillFan(DrawContext& ctx, const ScreenMap& map, const std::vector<Vector2>& path);
     // Ear clipping: triangles as index triples into `polygon`. False when the polygon is
     // not simple; `out` then holds a best effort.
     static bool Triangulate(const std::vector<Vector2>& polygon, std::vector<int>& out);

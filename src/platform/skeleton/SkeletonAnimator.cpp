@@ -234,34 +234,6 @@ ScreenMap Compose(const ScreenMap& s, const Affine2& m) {
     return {s.ex * m.a + s.ey * m.c, s.ex * m.b + s.ey * m.d, s.Apply({m.x, m.y})};
 }
 
-void Fan(DrawContext& ctx, const ScreenMap& map, Vector2 radii, int segments) {
-    int centre = ctx.AddVertex(map.Apply({0, 0}));
-    const float step = 2.0f * Pi / static_cast<float>(segments);
-    for (int i = 0; i < segments; ++i) {
-        float a = step * static_cast<float>(i);
-        ctx.AddVertex(map.Apply({radii.x * std::cos(a), radii.y * std::sin(a)}));
-    }
-    for (int i = 0; i < segments; ++i) ctx.AddTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % segments);
-}
-
-void RoundedRect(DrawContext& ctx, const ScreenMap& map, Vector2 half, float radius, int perCorner) {
-    const Vector2 centres[4] = {{half.x - radius, -half.y + radius},
-                                {half.x - radius, half.y - radius},
-                                {-half.x + radius, half.y - radius},
-                                {-half.x + radius, -half.y + radius}};
-    int centre = ctx.AddVertex(map.Apply({0, 0}));
-    const float step = 0.5f * Pi / static_cast<float>(perCorner);
-    int count = 0;
-    for (int c = 0; c < 4; ++c) {
-        float start = -0.5f * Pi + 0.5f * Pi * static_cast<float>(c);
-        for (int i = 0; i <= perCorner; ++i, ++count) {
-            float a = start + step * static_cast<float>(i);
-            ctx.AddVertex(map.Apply(centres[c] + Vector2{radius * std::cos(a), radius * std::sin(a)}));
-        }
-    }
-    for (int i = 0; i < count; ++i) ctx.AddTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % count);
-}
-
 void Quad(DrawContext& ctx, const ScreenMap& map, Vector2 half, bool textured) {
     int a = ctx.AddVertex(map.Apply({-half.x, half.y}), {0, 0});
     int b = ctx.AddVertex(map.Apply({half.x, half.y}), {textured ? 1.0f : 0.0f, 0});
@@ -270,8 +242,6 @@ void Quad(DrawContext& ctx, const ScreenMap& map, Vector2 half, bool textured) {
     ctx.AddTriangle(a, b, c);
     ctx.AddTriangle(a, c, d);
 }
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -283,7 +253,7 @@ void SkeletonAnimator::Draw(DrawContext& ctx) {
         const int slot = static_cast<int>(i);
         const AttachmentData* att = _pose.AttachmentOf(slot);
         if (!att) continue;
-        Color c = Multiply(Multiply(att->color, _pose.slots()[i].color), Multiply(_pose.TintOf(slot), color));
+        Color c = att->color * _pose.slots()[i].color * _pose.TintOf(slot) * color;
         if (!(c.a > 0)) continue;
         const Affine2& bone = _pose.world()[static_cast<std::size_t>(slots[i].bone)];
         const ScreenMap map = Compose(object, bone * Affine2::Place(att->offset, att->rotation));
@@ -305,12 +275,15 @@ void SkeletonAnimator::Draw(DrawContext& ctx) {
         switch (att->kind) {
             case AttachmentKind::Circle:
             case AttachmentKind::Ellipse:
-                Fan(ctx, map, half, ShapeRenderer::CircleSegments(std::max(half.x, half.y) * px));
+                ShapeRenderer::EllipsePath(ctx.scratch(), half, ShapeRenderer::CircleSegments(std::max(half.x, half.y) * px));
+                ShapeRenderer::FillFan(ctx, map, ctx.scratch());
                 break;
             case AttachmentKind::RoundedRectangle: {
                 float r = std::clamp(att->cornerRadius, 0.0f, std::min(half.x, half.y));
                 if (r > 0) {
-                    RoundedRect(ctx, map, half, r, std::max(2, (ShapeRenderer::CircleSegments(r * px) + 3) / 4));
+                    ShapeRenderer::RoundedRectPath(ctx.scratch(), half, r,
+                                                   std::max(2, (ShapeRenderer::CircleSegments(r * px) + 3) / 4));
+                    ShapeRenderer::FillFan(ctx, map, ctx.scratch());
                     break;
                 }
                 Quad(ctx, map, half, false);

@@ -26,7 +26,7 @@ public:
     // the colour, so fades of the colour and the button's state do not fight.
     void SetTint(Color tint) { _tint = tint; }
     Color tint() const { return _tint; }
-    Color drawColor() const { return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a}; }
+    Color drawColor() const { return color * _tint; }
 
     // `at` is where the object's rectangle is on the screen: a graphic works in the upright
     // rectangle and places its vertices with at.Place. `scale` is drawable pixels per canvas
