@@ -27,7 +27,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
-#include "platform/skeleton/SkeletonScript.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UIEventSystem.h"
@@ -153,7 +152,6 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
 
     if (!options.scriptFile.empty()) {
         _script = std::make_unique<ScriptRunner>(*this);
-        AddSkeletonScriptCommands();
         if (!_script->Load(options.scriptFile, error)) return false;
     }
 

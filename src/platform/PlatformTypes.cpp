@@ -10,11 +10,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/UITypes.h"
 #include "platform/skeleton/SkeletonAnimator.h"
+#include "platform/skeleton/SkeletonScript.h"
+#include "platform/ui/UITypes.h"
 
 namespace Platform {
 
+// The engine's component types, and the script commands that come with them.
 void RegisterPlatformTypes() {
     static bool done = false;
     if (done) return;
@@ -36,6 +38,7 @@ void RegisterPlatformTypes() {
     r.Register<PolygonCollider2D>("Platform.PolygonCollider2D");
     r.Register<Rigidbody2D>("Platform.Rigidbody2D");
     r.Register<SkeletonAnimator>("Platform.SkeletonAnimator");
+    AddSkeletonScriptCommands();
 }
 
 }  // namespace Platform

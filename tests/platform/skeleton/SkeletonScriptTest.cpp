@@ -3,7 +3,6 @@
 #include "SkeletonTestSupport.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRunner.h"
-#include "platform/skeleton/SkeletonScript.h"
 
 using namespace Platform;
 
@@ -29,7 +28,6 @@ protected:
     // Runs the script to its end; the runner's error, empty when it passed.
     std::string Run(const std::string& text) {
         ScriptRunner runner(engine);
-        AddSkeletonScriptCommands();  // as the engine does for its own runner
         std::string error;
         if (!runner.LoadText(text, error)) return error;
         for (int frame = 0; frame < 600; ++frame) {
