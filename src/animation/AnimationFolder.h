@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Routine.h"
+#include "player/ISkeletonHandler.h"
+
+namespace Interactive::Animation {
+
+// One reusable step of an interaction. An object starts all of its folders in one call and
+// listens to the first one's Ended; some folders never raise it and must not stand first.
+class AnimationFolder : public Platform::Component {
+public:
+    Platform::Event<> Ended;
+
+    virtual void Animate(Move::Animation::ISkeletonHandler& skeletonHandler) = 0;
+
+protected:
+    void Notify() { Ended.Raise(); }
+    // Started on the folder itself, so it stops when the folder's object is deactivated.
+    Platform::Routine NotifyAfterDelay(float time);
+};
+
+}  // namespace Interactive::Animation
