@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "app/demo/DemoComponents.h"
+#include "interactive/InteractiveTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     done = true;
     Platform::RegisterPlatformTypes();
     Demo::RegisterDemoTypes();
+    Interactive::RegisterTypes();
 }
 
 }  // namespace App
