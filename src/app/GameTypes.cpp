@@ -1,6 +1,9 @@
 #include "app/GameTypes.h"
 
 #include "app/demo/DemoComponents.h"
+#include "camera/CameraTypes.h"
+#include "input/InputTypes.h"
+#include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
 
@@ -11,6 +14,9 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     Platform::RegisterPlatformTypes();
+    Input::RegisterTypes();
+    CameraSystems::RegisterTypes();
+    Player::RegisterTypes();
     Demo::RegisterDemoTypes();
 }
 
