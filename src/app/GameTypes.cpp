@@ -1,7 +1,10 @@
 #include "app/GameTypes.h"
 
 #include "app/demo/DemoComponents.h"
+#include "camera/CameraTypes.h"
+#include "input/InputTypes.h"
 #include "interactive/InteractiveTypes.h"
+#include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
 
@@ -12,6 +15,9 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     Platform::RegisterPlatformTypes();
+    Input::RegisterTypes();
+    CameraSystems::RegisterTypes();
+    Player::RegisterTypes();
     Demo::RegisterDemoTypes();
     Interactive::RegisterTypes();
 }
