@@ -97,12 +97,13 @@ TEST_F(DropInputKinds, SeveralStartPointsAreTakenInTurn) {
         SCOPED_TRACE(c.points);
         Reload(Kind("DropInputWithMultiplePosition",
                     std::string(R"("_animationFolder": ["folders#short"], "_position": )") + c.points));
+        Listen();
         for (std::size_t i = 0; i < c.starts.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(Near(Thing().GetStartPosition(), c.starts[i], 1e-5f));
             Interact();
             Frames(60);
-            ASSERT_EQ(log.size(), i + 1);
+            ASSERT_EQ(log.size(), 2 * (i + 1));  // started and ended
         }
     }
 }
