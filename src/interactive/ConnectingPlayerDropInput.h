@@ -15,6 +15,8 @@ public:
     }
 
     Platform::Vector2 GetStartPosition() override;
+
+    FolderLists Folders() const override { return {&_animationFolders, nullptr}; }
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "animation/AnimationFolder.h"
@@ -14,6 +15,8 @@
 namespace Interactive::DropInputInteractive {
 
 using FolderList = std::vector<Platform::Ref<Interactive::Animation::AnimationFolder>>;
+// The folder lists an object runs, for content checks; unused places are null.
+using FolderLists = std::array<const FolderList*, 2>;
 
 // An object the bird walks to. Touching it offers it to the bird; Interact zooms the camera
 // and announces the start; the kind decides which folder's end ends it (NotifyEnd).
@@ -29,6 +32,7 @@ public:
     Platform::Vector2 GetStartPosition() override = 0;
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
     Platform::Vector2 GetLookAtPosition() override;
+    virtual FolderLists Folders() const = 0;
 
 protected:
     // Announces the end, zooms back and reopens gameplay input, always in this order.

@@ -20,6 +20,8 @@ public:
     }
 
     Platform::Vector2 GetStartPosition() override;
+
+    FolderLists Folders() const override { return {&_firstAnimation, &_secondAnimation}; }
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
 
 protected:

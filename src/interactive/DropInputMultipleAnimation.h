@@ -14,6 +14,8 @@ public:
     }
 
     Platform::Vector2 GetStartPosition() override;
+
+    FolderLists Folders() const override { return {&_animationFolder, nullptr}; }
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
 
 protected:

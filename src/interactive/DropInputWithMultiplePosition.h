@@ -17,6 +17,7 @@ public:
 
     // The current point; the next call answers the one after it.
     Platform::Vector2 GetStartPosition() override;
+    FolderLists Folders() const override { return {&_animationFolder, nullptr}; }
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
 
 protected:

@@ -17,6 +17,8 @@ public:
     }
 
     Platform::Vector2 GetStartPosition() override;
+
+    FolderLists Folders() const override { return {&_animationFolder, nullptr}; }
     Platform::Vector2 GetLookAtPosition() override;
     void Interact(Move::Animation::ISkeletonHandler& skeletonHandler) override;
 
