@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "animation/AnimationTypes.h"
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "input/InputTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     CameraSystems::RegisterTypes();
     Player::RegisterTypes();
     Demo::RegisterDemoTypes();
+    Interactive::Animation::RegisterTypes();
 }
 
 }  // namespace App
