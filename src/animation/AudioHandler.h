@@ -7,7 +7,8 @@
 
 namespace Interactive::Animation {
 
-// One sound of an interaction. Play restarts it even while it still plays.
+// One sound of an interaction, played through a source of the scene. Play does not look
+// whether the source is already playing: it starts the clip again.
 class AudioHandler final : public Platform::Component {
 public:
     static void Describe(auto& t) {
@@ -15,7 +16,12 @@ public:
         t.Field("_audio", &AudioHandler::_audio);
     }
 
-    void Play();
+    void Play() {
+        Platform::AudioSource* source = _audioSource.get();
+        if (!source) return;
+        source->clip = _audio;
+        source->Play();
+    }
 
 private:
     Platform::Ref<Platform::AudioSource> _audioSource;

@@ -4,6 +4,7 @@
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "input/InputTypes.h"
+#include "interactive/InteractiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     CameraSystems::RegisterTypes();
     Player::RegisterTypes();
     Demo::RegisterDemoTypes();
+    Interactive::RegisterTypes();
     Interactive::Animation::RegisterTypes();
 }
 
