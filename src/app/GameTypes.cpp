@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "animation/AnimationTypes.h"
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "input/InputTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     Player::RegisterTypes();
     Demo::RegisterDemoTypes();
     Interactive::RegisterTypes();
+    Interactive::Animation::RegisterTypes();
 }
 
 }  // namespace App
