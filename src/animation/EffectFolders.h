@@ -63,6 +63,7 @@ public:
     static void Describe(auto& t) { t.Field("_time", &RezoomAnimationFolder::_time); }
 
     void Animate(Move::Animation::ISkeletonHandler& skeletonHandler) override;
+    bool RaisesEnded() const override { return false; }
 
 private:
     Platform::Routine RezoomAfterDelay();

@@ -150,6 +150,7 @@ public:
     }
 
     void Animate(Move::Animation::ISkeletonHandler& skeletonHandler) override;
+    bool RaisesEnded() const override { return false; }
 
 private:
     Platform::Routine ChangeLayers(Platform::Ref<Move::Animation::ISkeletonHandler> skeletonHandler);
@@ -164,6 +165,7 @@ public:
     static void Describe(auto& t) { t.Field("_startDelay", &SkinChangerAnimationFolder::_startDelay); }
 
     void Animate(Move::Animation::ISkeletonHandler& skeletonHandler) override;
+    bool RaisesEnded() const override { return false; }
 
 private:
     Platform::Routine ChangeSkin(Platform::Ref<Move::Animation::ISkeletonHandler> skeletonHandler);
