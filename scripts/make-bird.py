@@ -31,6 +31,7 @@ SHADE = "#D3DAE8"
 SOFT = "#E6EBF3"
 LINE = "#5A5A80"
 DARK = "#3D3B5C"
+CHEVRON = "#E8E4EC"  # near white, so it stays a soft feather line on any chest
 
 
 # --- art -------------------------------------------------------------------------------------
@@ -63,9 +64,9 @@ ARTWORK = {
     # Chest feathers: a soft egg with two little chevrons.
     "belly.svg": svg(62, 50, f"""
   <ellipse cx="31" cy="25" rx="31" ry="25" fill="#FFFFFF"/>
-  <path d="M20 22 L24 26 L28 22" fill="none" stroke="{SOFT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
-  <path d="M32 30 L36 34 L40 30" fill="none" stroke="{SOFT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
-  <path d="M26 38 L30 42 L34 38" fill="none" stroke="{SOFT}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M20 22 L24 26 L28 22" fill="none" stroke="{CHEVRON}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M32 30 L36 34 L40 30" fill="none" stroke="{CHEVRON}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
+  <path d="M26 38 L30 42 L34 38" fill="none" stroke="{CHEVRON}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>
 """),
     # A folded wing hanging from the shoulder (top centre), feather tips at the bottom.
     "wing.svg": svg(46, 62, f"""
