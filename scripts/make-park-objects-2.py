@@ -1,0 +1,652 @@
+#!/usr/bin/env python3
+"""Writes six Park object skeletons and their SVG parts: the nest tree, the kite, the beach
+ball, the sandpit, the flower bed with its butterfly and the dress-up booth.
+
+Output: content/skeletons/park/<name>.json and content/art/park/<name>/*.svg.
+Standard library only, and seeded, so running it again writes the same files.
+
+Parts are drawn in the space of the bone they hang on (world units, +y up); `Art.sprite`
+turns such a drawing into an SVG file and the attachment that places it back on the bone.
+Motions that follow a path (the kite, the butterfly) are sampled into linear keys.
+"""
+
+import json
+import math
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
+
+# Palette.
+SKY, SKY_LIGHT = "#9AD7F5", "#BDE6FA"
+GRASS, GRASS_MID, GRASS_DARK = "#7ED06B", "#58B05A", "#4A9A4C"
+PATH = "#F4D58D"
+WOOD, WOOD_DARK = "#C98B52", "#9C6B3F"
+WATER, WATER_DARK = "#5EC8E5", "#3FA9D6"
+RED, PINK, YELLOW, ORANGE, PURPLE, WHITE = "#FF6B6B", "#FF8FAB", "#FFD93D", "#FF9F43", "#9B7BF7", "#FFFFFF"
+DARK = "#3D3B5C"
+LINE = 0.045  # outline width
+
+
+def r4(v):
+    v = round(float(v), 4)
+    return 0.0 if v == 0 else v
+
+
+def fmt(v):
+    """A number for SVG text: short, no trailing zeros."""
+    s = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+# ---- SVG drawing, in bone space (units, y up)
+
+class Art:
+    """Collects SVG parts for one object under content/art/park/<object>/."""
+
+    def __init__(self, obj):
+        self.obj = obj
+        self.files = {}
+
+    def sprite(self, name, bounds, body, **place):
+        """Writes `body` (SVG elements in bone units, y up) clipped to `bounds` (x0, y0, x1, y1)
+        and answers the sprite attachment that puts it back where it was drawn."""
+        x0, y0, x1, y1 = bounds
+        w, h = x1 - x0, y1 - y0
+        px, py = round(w * 100), round(h * 100)
+        text = (
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            '<g transform="matrix(100 0 0 -100 %s %s)" stroke-linejoin="round" stroke-linecap="round">\n%s</g>\n</svg>\n'
+            % (px, py, px, py, fmt(-100 * x0), fmt(100 * y1), "\n".join(body))
+        )
+        rel = "art/park/%s/%s.svg" % (self.obj, name)
+        self.files[rel] = text
+        att = {"type": "sprite", "path": rel, "size": [r4(w), r4(h)], "x": r4((x0 + x1) / 2), "y": r4((y0 + y1) / 2)}
+        att.update(place)
+        return att
+
+    def write(self):
+        folder = os.path.join(CONTENT, "art", "park", self.obj)
+        os.makedirs(folder, exist_ok=True)
+        for old in os.listdir(folder):
+            if old.endswith(".svg") and "art/park/%s/%s" % (self.obj, old) not in self.files:
+                os.remove(os.path.join(folder, old))
+        for rel, text in self.files.items():
+            with open(os.path.join(CONTENT, rel), "w") as f:
+                f.write(text)
+
+
+def paint(fill=None, stroke=None, width=LINE, opacity=None):
+    out = ' fill="%s"' % (fill or "none")
+    if stroke:
+        out += ' stroke="%s" stroke-width="%s"' % (stroke, fmt3(width))
+    if opacity is not None:
+        out += ' opacity="%s"' % fmt3(opacity)
+    return out
+
+
+def fmt3(v):
+    s = ("%.3f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def circle(cx, cy, r, fill=None, stroke=None, width=LINE, opacity=None):
+    return '<circle cx="%s" cy="%s" r="%s"%s/>' % (fmt3(cx), fmt3(cy), fmt3(r), paint(fill, stroke, width, opacity))
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=LINE, opacity=None, angle=0):
+    rot = ' transform="rotate(%s %s %s)"' % (fmt3(angle), fmt3(cx), fmt3(cy)) if angle else ""
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s%s/>' % (
+        fmt3(cx), fmt3(cy), fmt3(rx), fmt3(ry), rot, paint(fill, stroke, width, opacity))
+
+
+def rect(x, y, w, h, r=0, fill=None, stroke=None, width=LINE, opacity=None):
+    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s"%s/>' % (
+        fmt3(x), fmt3(y), fmt3(w), fmt3(h), fmt3(r), paint(fill, stroke, width, opacity))
+
+
+def poly(points, fill=None, stroke=None, width=LINE, opacity=None, closed=True):
+    d = "M" + " L".join("%s %s" % (fmt3(x), fmt3(y)) for x, y in points) + (" Z" if closed else "")
+    return '<path d="%s"%s/>' % (d, paint(fill, stroke, width, opacity))
+
+
+def path(d, fill=None, stroke=None, width=LINE, opacity=None):
+    return '<path d="%s"%s/>' % (d, paint(fill, stroke, width, opacity))
+
+
+def line(points, stroke, width):
+    return poly(points, None, stroke, width, closed=False)
+
+
+def quad(p0, c, p1, n=12):
+    """Points along a quadratic curve, p0 excluded."""
+    out = []
+    for i in range(1, n + 1):
+        t = i / n
+        out.append(((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0],
+                    (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]))
+    return out
+
+
+def arc(cx, cy, rx, ry, a0, a1, n=16):
+    """Points along an ellipse from angle a0 to a1 (degrees), both included."""
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+
+
+def star(cx, cy, r_out, r_in, n=5, turn=90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + 180 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def blob(cx, cy, rx, ry, bumps, depth, phase=0.0, n=None):
+    """A puffy outline: an ellipse whose edge bulges `bumps` times (leaves, fluff, clouds)."""
+    n = n or bumps * 8
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        bulge = 1 - depth + depth * abs(math.sin(bumps * a / 2 + phase))
+        pts.append((cx + rx * bulge * math.cos(a), cy + ry * bulge * math.sin(a)))
+    return pts
+
+
+def eye(cx, cy, r, shine=True):
+    out = [circle(cx, cy, r, DARK)]
+    if shine:
+        out.append(circle(cx + r * 0.35, cy + r * 0.38, r * 0.38, WHITE))
+    return out
+
+
+# ---- skeletons
+
+class Skeleton:
+    def __init__(self, name):
+        self.name = name
+        self.bones, self.slots = [], []
+        self.skin = {}
+        self.skins = {}
+        self.anims = {}
+
+    def bone(self, name, parent=None, x=0, y=0, rotation=0, sx=1, sy=1):
+        b = {"name": name}
+        if parent:
+            b["parent"] = parent
+        for key, value, default in (("x", x, 0), ("y", y, 0), ("rotation", rotation, 0), ("scaleX", sx, 1), ("scaleY", sy, 1)):
+            if value != default:
+                b[key] = r4(value)
+        self.bones.append(b)
+        return name
+
+    def slot(self, name, bone, attachments, shown=True, color=None):
+        """A slot and its attachments ({name: attachment}); the first is worn in the setup pose
+        unless `shown` is False (or names which one)."""
+        s = {"name": name, "bone": bone}
+        first = next(iter(attachments), None)
+        if isinstance(shown, str):
+            s["attachment"] = shown
+        elif shown and first:
+            s["attachment"] = first
+        if color:
+            s["color"] = color
+        self.slots.append(s)
+        self.skin[name] = attachments
+        return name
+
+    def anim(self, name, duration):
+        a = Animation(duration)
+        self.anims[name] = a
+        return a
+
+    def data(self):
+        skins = {"default": {"attachments": self.skin}}
+        skins.update(self.skins)
+        return {"bones": self.bones, "slots": self.slots, "skins": skins,
+                "animations": {k: a.data() for k, a in self.anims.items()}}
+
+    def write(self):
+        folder = os.path.join(CONTENT, "skeletons", "park")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, self.name + ".json"), "w") as f:
+            f.write(dump(self.data()) + "\n")
+
+
+def key(t, curve=None, **values):
+    k = {"time": r4(t)}
+    for name, v in values.items():
+        k[name] = r4(v) if isinstance(v, (int, float)) else v
+    if curve and curve != "linear":
+        k["curve"] = curve
+    return k
+
+
+E, L, S = "easeInOut", "linear", "stepped"
+
+
+class Animation:
+    def __init__(self, duration):
+        self.duration = duration
+        self.bones = {}
+        self.slots = {}
+
+    def _bone(self, bone, prop, keys):
+        self.bones.setdefault(bone, {})[prop] = keys
+
+    def rotate(self, bone, *keys):
+        """keys: (time, angle[, curve])"""
+        self._bone(bone, "rotate", [key(k[0], k[2] if len(k) > 2 else E, angle=k[1]) for k in keys])
+
+    def translate(self, bone, *keys):
+        """keys: (time, x, y[, curve])"""
+        self._bone(bone, "translate", [key(k[0], k[3] if len(k) > 3 else E, x=k[1], y=k[2]) for k in keys])
+
+    def scale(self, bone, *keys):
+        """keys: (time, sx, sy[, curve])"""
+        self._bone(bone, "scale", [key(k[0], k[3] if len(k) > 3 else E, x=k[1], y=k[2]) for k in keys])
+
+    def show(self, slot, *keys):
+        """keys: (time, attachment name or None)"""
+        self.slots.setdefault(slot, {})["attachment"] = [{"time": r4(t), "name": n} for t, n in keys]
+
+    def color(self, slot, *keys):
+        """keys: (time, "#RRGGBBAA"[, curve])"""
+        self.slots.setdefault(slot, {})["color"] = [key(k[0], k[2] if len(k) > 2 else E, color=k[1]) for k in keys]
+
+    def sampled(self, bone, prop, f, t0, t1, step=1 / 15):
+        """Linear keys of f(t) from t0 to t1: f answers an angle, or an (x, y) pair."""
+        n = max(1, round((t1 - t0) / step))
+        keys = []
+        for i in range(n + 1):
+            t = t0 + (t1 - t0) * i / n
+            v = f(t)
+            if prop == "rotate":
+                keys.append(key(t, L, angle=v))
+            else:
+                keys.append(key(t, L, x=v[0], y=v[1]))
+        self._bone(bone, prop, keys)
+
+    def data(self):
+        d = {"duration": r4(self.duration)}
+        if self.bones:
+            d["bones"] = self.bones
+        if self.slots:
+            d["slots"] = self.slots
+        return d
+
+
+def dump(value, indent=0):
+    """JSON with one line per bone, slot, attachment and timeline."""
+    pad = "  " * indent
+    if isinstance(value, dict) and indent < 4 and not _flat(value):
+        items = ["%s  %s: %s" % (pad, json.dumps(k), dump(v, indent + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and indent < 2 and value and isinstance(value[0], dict):
+        items = ["%s  %s" % (pad, json.dumps(v, separators=(", ", ": "))) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(value, separators=(", ", ": "))
+
+
+def _flat(d):
+    return all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(not isinstance(x, (dict, list)) for x in v))
+               for v in d.values())
+
+
+def wave(t, period, phase=0.0):
+    return math.sin(2 * math.pi * (t / period + phase))
+
+
+def ease(x):
+    x = min(max(x, 0.0), 1.0)
+    return x * x * (3 - 2 * x)
+
+
+def hexa(color, alpha):
+    return color + "%02X" % round(alpha * 255)
+
+
+def sway(anim, bone, period, amp, phase=0.0, base=0.0, n=4):
+    """A smooth loop of rotation keys: base + amp * sin, `n` keys a period, ending where it began."""
+    keys = []
+    for i in range(n + 1):
+        t = period * i / n
+        keys.append((t, base + amp * math.sin(2 * math.pi * (i / n + phase)), E))
+    anim.rotate(bone, *keys)
+
+
+# ---- objects
+
+def ball():
+    sk = Skeleton("ball")
+    art = Art("ball")
+    R = 0.45
+    sk.bone("root")
+    sk.bone("hop", "root")
+    sk.bone("squash", "hop")
+    sk.bone("spin", "squash", y=R)
+    sk.bone("shine", "squash", y=R)
+    sk.bone("shadow", "root")
+    sk.slot("shadow", "shadow", {"shadow": {"type": "ellipse", "size": [0.85, 0.16], "y": 0.0, "color": "#00000026"}})
+
+    pole = (-0.06, 0.13)
+    colours = [RED, WHITE, YELLOW, WHITE, WATER, WHITE]
+    body = []
+    n = len(colours)
+    for i, c in enumerate(colours):
+        a0 = 2 * math.pi * i / n + 1.9
+        a1 = 2 * math.pi * (i + 1) / n + 1.9
+        e0 = (R * math.cos(a0), R * math.sin(a0))
+        e1 = (R * math.cos(a1), R * math.sin(a1))
+        # The seams bow one way, as on a ball seen a little from above.
+        def ctrl(e, a):
+            mx, my = (pole[0] + e[0]) / 2, (pole[1] + e[1]) / 2
+            return (mx + 0.09 * math.cos(a + math.pi / 2), my + 0.09 * math.sin(a + math.pi / 2))
+        pts = [pole] + quad(pole, ctrl(e0, a0), e0)
+        pts += arc(0, 0, R, R, math.degrees(a0), math.degrees(a1), 10)[1:]
+        back = quad(e1, ctrl(e1, a1), pole)
+        pts += back
+        body.append(poly(pts, c))
+    body.append(circle(pole[0], pole[1], 0.085, WHITE, DARK, 0.03))
+    body.append(circle(0, 0, R, None, DARK, LINE))
+    sk.slot("ball", "spin", {"ball": art.sprite("ball", (-0.48, -0.48, 0.48, 0.48), body)})
+    sk.slot("shine", "shine", {"shine": {"type": "ellipse", "size": [0.22, 0.12], "x": -0.21, "y": 0.24, "rotation": 40,
+                                         "color": "#FFFFFFE6"}})
+    sk.slot("glint", "shine", {"glint": {"type": "circle", "size": [0.06, 0.06], "x": -0.08, "y": 0.31, "color": "#FFFFFFDD"}})
+
+    idle = sk.anim("idle", 2.0)
+    # Rocking rolls the ball a touch: the centre moves as much as the rim turns.
+    roll = [(0, 0), (0.5, 5), (1.0, 0), (1.5, -5), (2.0, 0)]
+    idle.rotate("spin", *[(t, -a) for t, a in roll])
+    idle.translate("squash", *[(t, math.radians(a) * R, 0) for t, a in roll])
+    idle.scale("shine", (0, 1, 1), (1.0, 1.08, 1.08), (2.0, 1, 1))
+    idle.color("glint", (0, "#FFFFFF"), (0.8, "#FFFFFF00"), (1.0, "#FFFFFF"), (1.2, "#FFFFFF"), (2.0, "#FFFFFF"))
+
+    # Two bounces: squash before the jump and on each landing, stretch in the air.
+    b = sk.anim("bounce", 1.5)
+    b.translate("hop", (0, 0, 0), (0.12, 0, 0, "linear"), (0.42, 0, 1.35, E), (0.72, 0, 0, "linear"),
+                (0.8, 0, 0, "linear"), (1.02, 0, 0.6, E), (1.24, 0, 0, "linear"), (1.5, 0, 0))
+    b.scale("squash", (0, 1, 1), (0.12, 1.22, 0.76), (0.22, 0.86, 1.18), (0.42, 1, 1), (0.66, 0.9, 1.12, "linear"),
+            (0.72, 1.25, 0.74), (0.82, 0.92, 1.1), (1.02, 1, 1), (1.2, 0.95, 1.06, "linear"), (1.24, 1.14, 0.86),
+            (1.36, 0.97, 1.03), (1.5, 1, 1))
+    b.rotate("spin", (0, 0), (0.12, 0, "linear"), (0.72, -200, E), (1.24, -360, E), (1.5, -360))
+    b.scale("shadow", (0, 1, 1), (0.42, 0.55, 0.55), (0.72, 1, 1), (1.02, 0.8, 0.8), (1.24, 1, 1))
+    b.color("shadow", (0, "#FFFFFF"), (0.42, "#FFFFFF66"), (0.72, "#FFFFFF"), (1.02, "#FFFFFFAA"), (1.24, "#FFFFFF"))
+
+    s = sk.anim("spin", 1.5)
+    s.translate("hop", (0, 0, 0), (0.15, 0, 0, "linear"), (0.6, 0, 0.55, E), (1.05, 0, 0, "linear"), (1.5, 0, 0))
+    s.scale("squash", (0, 1, 1), (0.15, 1.18, 0.8), (0.28, 0.9, 1.12), (0.6, 1, 1), (1.0, 0.94, 1.06, "linear"),
+            (1.05, 1.2, 0.8), (1.2, 0.94, 1.06), (1.34, 1.03, 0.97), (1.5, 1, 1))
+    s.rotate("spin", (0, 0), (0.15, 20, E), (1.1, -720, E), (1.3, -730, E), (1.5, -720))
+    s.scale("shadow", (0, 1, 1), (0.6, 0.75, 0.75), (1.05, 1, 1))
+    s.color("glint", (0, "#FFFFFF"), (0.4, "#FFFFFF00"), (0.8, "#FFFFFF"), (1.1, "#FFFFFF00"), (1.5, "#FFFFFF"))
+    return sk, art
+
+
+
+def union(circles, fill, stroke=None, width=LINE):
+    """Overlapping circles as one shape: the outlines first, then the fills over their inner parts."""
+    out = []
+    if stroke:
+        out += [circle(x, y, r, stroke, stroke, width * 2) for x, y, r in circles]
+    out += [circle(x, y, r, fill) for x, y, r in circles]
+    return out
+
+
+def chick_parts(art, i, tint):
+    """A fluffy chick seen from the front, its bone at its bottom; answers the attachments."""
+    cy = 0.27
+    fluff = blob(0, cy, 0.165, 0.16, 11, 0.08, 0.3)
+    body = [path("M-0.03 %s Q-0.06 %s -0.015 %s Q0.0 %s 0.035 %s Z" % (fmt3(cy + 0.15), fmt3(cy + 0.22), fmt3(cy + 0.205),
+                                                                   fmt3(cy + 0.24), fmt3(cy + 0.15)), tint, "#D99A1E", 0.02),
+            poly(fluff, tint, DARK, 0.025),
+            ellipse(0, cy - 0.06, 0.1, 0.075, "#FFF6CC"),
+            ellipse(-0.1, cy - 0.015, 0.032, 0.02, PINK, opacity=0.85), ellipse(0.1, cy - 0.015, 0.032, 0.02, PINK, opacity=0.85)]
+    body += eye(-0.058, cy + 0.04, 0.032) + eye(0.058, cy + 0.04, 0.032)
+    a = {"body": art.sprite("chick%d" % i, (-0.2, 0.08, 0.2, 0.53), body)}
+    by = cy - 0.015
+    beak = {"closed": art.sprite("beak", (-0.06, by - 0.06, 0.06, by + 0.04),
+                                 [poly([(-0.04, by + 0.005), (0.04, by + 0.005), (0, by - 0.04)], ORANGE, DARK, 0.02)]),
+            "open": art.sprite("beakOpen", (-0.06, by - 0.08, 0.06, by + 0.06),
+                               [poly([(-0.042, by), (0.042, by), (0.035, by - 0.045), (0, by - 0.06), (-0.035, by - 0.045)],
+                                     "#E8505B", DARK, 0.02),
+                                poly([(-0.045, by + 0.005), (0.045, by + 0.005), (0, by + 0.045)], ORANGE, DARK, 0.02),
+                                poly([(-0.032, by - 0.038), (0.032, by - 0.038), (0, by - 0.062)], ORANGE, DARK, 0.018)])}
+    wing = art.sprite("chickWing", (-0.07, -0.09, 0.07, 0.03), [ellipse(0, -0.03, 0.045, 0.05, "#F5B82E", DARK, 0.02)])
+    return a, beak, wing
+
+
+def nesttree():
+    sk = Skeleton("nesttree")
+    art = Art("nesttree")
+    sk.bone("root")
+    sk.bone("trunk", "root")
+    sk.bone("crown", "trunk", y=2.6)
+    sk.bone("crownTop", "crown", x=-0.75, y=1.55)
+    for i, (x, y) in enumerate([(-1.2, 3.14), (-0.5, 4.12), (0.8, 4.18), (1.4, 3.38)]):
+        sk.bone("apple%d" % i, "crown", x=x, y=y - 2.6)
+    sk.bone("branch", "trunk", y=2.35)
+    sk.bone("twig", "branch", x=1.62, y=0.2)
+    sk.bone("nest", "branch", x=1.1, y=0.12)
+    eggs = [(-0.27, 0.1), (0.0, 0.12), (0.27, 0.1)]
+    for i, (x, y) in enumerate(eggs):
+        sk.bone("egg%d" % i, "nest", x=x, y=y)
+        sk.bone("chick%d" % i, "nest", x=x, y=y)
+        sk.bone("chick%dWingL" % i, "chick%d" % i, x=-0.14, y=0.24, rotation=-25)
+        sk.bone("chick%dWingR" % i, "chick%d" % i, x=0.14, y=0.24, rotation=25, sx=-1)
+        sk.bone("cap%d" % i, "chick%d" % i, y=0.36)
+    sk.bone("note0", "nest", x=-0.35, y=0.62)
+    sk.bone("note1", "nest", x=0.32, y=0.68)
+
+    # Shadow and trunk with a friendly face.
+    sk.slot("shadow", "root", {"shadow": {"type": "ellipse", "size": [2.6, 0.3], "color": "#00000020"}})
+    trunk = []
+    left = [(-0.5, 0.0)] + quad((-0.5, 0.0), (-0.26, 0.08), (-0.27, 0.5)) + quad((-0.27, 0.5), (-0.3, 1.8), (-0.2, 3.0))
+    right = [(0.2, 3.0)] + quad((0.2, 3.0), (0.3, 1.8), (0.27, 0.5)) + quad((0.27, 0.5), (0.26, 0.08), (0.5, 0.0))
+    trunk.append(poly(left + right, WOOD, DARK, LINE))
+    for pts in ([(-0.14, 0.35), (-0.17, 0.7)], [(0.15, 1.75), (0.12, 2.1)], [(-0.1, 2.2), (-0.13, 2.5)], [(0.16, 0.25), (0.18, 0.5)]):
+        trunk.append(line(pts, WOOD_DARK, 0.04))
+    trunk.append(ellipse(0.0, 0.0, 0.46, 0.05, WOOD_DARK, opacity=0.5))
+    sk.slot("trunk", "trunk", {"trunk": art.sprite("trunk", (-0.55, -0.05, 0.55, 3.05), trunk)})
+    face = [ellipse(-0.17, 1.17, 0.06, 0.035, PINK, opacity=0.9), ellipse(0.17, 1.17, 0.06, 0.035, PINK, opacity=0.9),
+            path("M-0.08 1.15 Q0 1.06 0.08 1.15", None, DARK, 0.035)]
+    grass = []
+    for gx, flip in ((-0.52, 1), (0.5, -1), (0.3, 1)):
+        blades = [(gx - 0.12, 0), (gx - 0.1 * flip, 0.2), (gx - 0.03, 0.06), (gx + 0.02 * flip, 0.26), (gx + 0.05, 0.05),
+                  (gx + 0.14 * flip, 0.17), (gx + 0.13, 0)]
+        grass.append(poly(blades, GRASS, GRASS_DARK, 0.03))
+    sk.slot("grass", "trunk", {"grass": art.sprite("grass", (-0.72, -0.04, 0.7, 0.3), grass)})
+    sk.slot("smile", "trunk", {"smile": art.sprite("smile", (-0.25, 1.05, 0.25, 1.22), face)})
+    sk.slot("eyes", "trunk", {
+        "open": art.sprite("eyes", (-0.18, 1.2, 0.18, 1.4), eye(-0.09, 1.3, 0.055) + eye(0.09, 1.3, 0.055)),
+        "closed": art.sprite("eyesClosed", (-0.18, 1.2, 0.18, 1.4),
+                             [path("M-0.14 1.3 Q-0.09 1.26 -0.04 1.3", None, DARK, 0.03), path("M0.04 1.3 Q0.09 1.26 0.14 1.3", None, DARK, 0.03)])})
+
+    # The crown, drawn in root space and placed back on its bone.
+    cy = 2.6
+    puffs = [(0, 3.5, 1.0), (-0.9, 3.25, 0.85), (0.9, 3.25, 0.85), (-1.25, 2.78, 0.55), (1.25, 2.78, 0.55),
+             (-0.6, 2.58, 0.62), (0.6, 2.58, 0.62), (0, 2.7, 0.7), (-0.4, 3.92, 0.58), (0.45, 3.95, 0.55)]
+    crown = union([(x, y - cy, r) for x, y, r in puffs], GRASS_MID, GRASS_DARK, LINE)
+    crown += [circle(x, y - cy, r, "#4A9A4C") for x, y, r in [(-0.62, 2.5, 0.45), (0.62, 2.5, 0.45), (0, 2.45, 0.4),
+                                                            (-1.25, 2.7, 0.4), (1.25, 2.7, 0.4)]]
+    crown += [circle(x, y - cy, r, GRASS) for x, y, r in [(-0.35, 3.95, 0.42), (-1.0, 3.4, 0.45), (0.75, 3.55, 0.4),
+                                                         (0.15, 3.6, 0.5)]]
+    crown += [circle(x, y - cy, r, "#A4E08F") for x, y, r in [(-0.5, 4.1, 0.16), (-1.12, 3.58, 0.14), (0.62, 3.75, 0.12)]]
+    rng = random.Random(11)
+    for _ in range(16):
+        a, d = rng.uniform(0, 2 * math.pi), rng.uniform(0.25, 1.0)
+        x, y = 1.35 * d * math.cos(a), 3.3 + 0.9 * d * math.sin(a)
+        crown.append(ellipse(x, y - cy, 0.075, 0.035, "#A4E08F" if y > 3.4 else GRASS_DARK, angle=rng.uniform(-50, 50)))
+    tuft = union([(-0.25, 0.05, 0.3), (0.15, 0.1, 0.28), (-0.02, 0.28, 0.28)], GRASS_MID, GRASS_DARK, LINE)
+    tuft += [circle(-0.05, 0.3, 0.18, GRASS), circle(-0.1, 0.38, 0.07, "#A4E08F")]
+    sk.slot("crownTop", "crownTop", {"tuft": art.sprite("tuft", (-0.6, -0.3, 0.5, 0.62), tuft)})
+    sk.slot("crown", "crown", {"crown": art.sprite("crown", (-1.85, -0.72, 1.85, 1.95), crown)})
+    apple = [path("M0 0 L0.02 -0.08", None, WOOD_DARK, 0.035),
+             ellipse(0.07, -0.045, 0.06, 0.03, GRASS, GRASS_DARK, 0.02, angle=25),
+             circle(0, -0.2, 0.13, RED, DARK, 0.04), ellipse(-0.05, -0.15, 0.035, 0.025, WHITE, opacity=0.85, angle=30)]
+    apple_att = art.sprite("apple", (-0.16, -0.36, 0.16, 0.03), apple)
+    for i in range(4):
+        sk.slot("apple%d" % i, "apple%d" % i, {"apple": apple_att})
+
+    # The branch: its top is flat at y 2.5 where the bird stands.
+    by = 2.35
+    # The trunk shows up to where it bends into the branch, in front of the crown.
+    outline = [(-0.264, 1.9), (-0.24, 2.3)] + quad((-0.24, 2.3), (-0.3, 2.55), (-0.55, 2.8)) + [(-0.44, 2.92)]
+    outline += quad((-0.44, 2.92), (-0.15, 2.55), (0.05, 2.5)) + [(1.4, 2.5)]
+    outline += quad((1.4, 2.5), (1.6, 2.5), (1.8, 2.6)) + [(1.84, 2.52)] + quad((1.84, 2.52), (1.55, 2.38), (1.2, 2.38))
+    outline += quad((1.2, 2.38), (0.35, 2.34), (0.25, 2.12)) + [(0.264, 1.9)]
+    down = lambda pts: [(x, y - by) for x, y in pts]
+    branch = [poly(down(outline), WOOD), line(down(outline), DARK, LINE),
+              line(down([(0.55, 2.44), (0.9, 2.45)]), WOOD_DARK, 0.035), line(down([(-0.1, 2.05), (-0.12, 2.3)]), WOOD_DARK, 0.035)]
+    branch += union([(x, y - by, r) for x, y, r in [(-0.62, 2.92, 0.2), (-0.42, 3.05, 0.2), (-0.7, 3.12, 0.16)]], GRASS, GRASS_DARK, LINE)
+    branch += [circle(-0.5, 3.12 - by, 0.07, "#A4E08F")]
+    sk.slot("branch", "branch", {"branch": art.sprite("branch", (-0.9, 1.85 - by, 1.9, 3.32 - by), branch)})
+    leaf = lambda x, y, a: ellipse(x, y, 0.12, 0.055, GRASS, GRASS_DARK, 0.03, angle=a)
+    sk.slot("twig", "twig", {"twig": art.sprite("twig", (-0.1, -0.1, 0.32, 0.28),
+                                              [line([(0.0, 0.0), (0.12, 0.1)], WOOD_DARK, 0.04), leaf(0.17, 0.17, 50), leaf(0.2, 0.05, 10)])})
+
+    # Nest: the back rim, chicks and eggs, the woven front.
+    ny = by + 0.12
+    sk.slot("nestBack", "nest", {"back": art.sprite("nestBack", (-0.54, 0.12, 0.54, 0.42),
+                                                   [ellipse(0, 0.27, 0.49, 0.12, WOOD_DARK, DARK, 0.04), ellipse(0, 0.25, 0.42, 0.08, "#6E4A2C")])})
+    egg_tints = ["#CDEBFA", "#FFF6DE", "#FFE3EC"]
+    chick_tints = [YELLOW, "#FFE066", "#FFCF4A"]
+    order = [0, 2, 1]
+    for i in order:
+        body, beak, wing = chick_parts(art, i, chick_tints[i])
+        sk.slot("chick%dWingL" % i, "chick%dWingL" % i, {"wing": wing}, shown=False)
+        sk.slot("chick%dWingR" % i, "chick%dWingR" % i, {"wing": wing}, shown=False)
+        sk.slot("chick%d" % i, "chick%d" % i, body, shown=False)
+        sk.slot("chick%dBeak" % i, "chick%d" % i, beak, shown=False)
+        tint = egg_tints[i]
+        ex, ey = 0.12, 0.16
+        shell = ellipse(0, ey, ex, ey, tint, DARK, 0.028)
+        spot = "#9AD7F5" if i != 0 else "#7CC3E8"
+        dots = [circle(-0.045, 0.22, 0.016, spot), circle(0.05, 0.13, 0.013, spot), circle(0.025, 0.26, 0.011, spot)]
+        zig = [(-ex, ey), (-0.08, 0.21), (-0.04, 0.16), (0.0, 0.22), (0.04, 0.16), (0.08, 0.21), (ex, ey + 0.01)]
+        crack = line(zig[1:-1], DARK, 0.022)
+        sk.slot("egg%d" % i, "egg%d" % i, {
+            "egg": art.sprite("egg%d" % i, (-0.15, -0.02, 0.15, 0.35), [shell] + dots),
+            "cracked": art.sprite("egg%dCracked" % i, (-0.15, -0.02, 0.15, 0.35), [shell] + dots + [crack]),
+        })
+        # The cap is the shell's top, drawn with its zigzag at the cap bone.
+        cap_pts = [(x, y - 0.17) for x, y in zig[::-1]] + [(x, y - 0.17) for x, y in arc(0, ey, ex, ey, 8, 172, 14)]
+        sk.slot("cap%d" % i, "cap%d" % i, {"cap": art.sprite("cap%d" % i, (-0.15, -0.04, 0.15, 0.18),
+                                                              [poly(cap_pts, tint, DARK, 0.028), circle(-0.035, 0.09, 0.013, spot)])},
+                shown=False)
+    weave = [poly([(-0.53, 0.3)] + quad((-0.53, 0.3), (-0.48, 0.0), (0, -0.01)) + quad((0, -0.01), (0.48, 0.0), (0.53, 0.3))
+                  + quad((0.53, 0.3), (0, 0.2), (-0.53, 0.3)), WOOD, DARK, LINE)]
+    rng = random.Random(5)
+    for k in range(9):
+        y = 0.05 + 0.2 * k / 8
+        w = 0.38 + 0.1 * math.sin(k)
+        weave.append(path("M%s %s Q0 %s %s %s" % (fmt3(-w), fmt3(y + 0.04), fmt3(y - 0.05), fmt3(w), fmt3(y + 0.03 + rng.uniform(-0.02, 0.02))),
+                          None, WOOD_DARK, 0.028))
+    for x in (-0.45, 0.47):
+        weave.append(line([(x, 0.27), (x + 0.12 * (1 if x > 0 else -1), 0.34)], WOOD_DARK, 0.03))
+    sk.slot("nestFront", "nest", {"front": art.sprite("nestFront", (-0.62, -0.05, 0.64, 0.38), weave)})
+    note = [circle(-0.02, 0.0, 0.045, DARK), line([(0.02, 0.0), (0.02, 0.16), (0.08, 0.12)], DARK, 0.03)]
+    note_att = art.sprite("note", (-0.08, -0.06, 0.11, 0.19), note)
+    sk.slot("note0", "note0", {"note": note_att}, shown=False)
+    sk.slot("note1", "note1", {"note": note_att}, shown=False)
+
+    idle = sk.anim("idle", 3.0)
+    sway(idle, "crown", 3.0, 1.2)
+    sway(idle, "crownTop", 3.0, 4, phase=0.15)
+    for i, ph in enumerate([0.0, 0.3, 0.55, 0.8]):
+        sway(idle, "apple%d" % i, 1.5, 6, phase=ph)
+    sway(idle, "twig", 1.5, 7, phase=0.2)
+    idle.scale("crown", (0, 1, 1), (1.5, 1.015, 0.99), (3.0, 1, 1))
+    # Each egg now and then gives a little wobble.
+    for i, t0 in enumerate([0.3, 1.3, 2.1]):
+        idle.rotate("egg%d" % i, (0, 0), (t0, 0), (t0 + 0.1, 6), (t0 + 0.22, -5), (t0 + 0.34, 3), (t0 + 0.46, 0), (3.0, 0))
+    idle.show("eyes", (0, "open"), (2.45, "closed"), (2.6, "open"))
+
+    h = sk.anim("hatch", 3.0)
+    sway(h, "crown", 3.0, 1.2)
+    sway(h, "crownTop", 3.0, 4, phase=0.15)
+    for i, ph in enumerate([0.0, 0.3, 0.55, 0.8]):
+        h.rotate("apple%d" % i, (0, 6 * math.sin(2 * math.pi * ph)), (1.2, 0), (1.45, 14 * (1 if i % 2 else -1)), (1.75, -6), (2.1, 3), (2.5, 0))
+    pops = [1.3, 1.55, 1.8]
+    cracks = [0.85, 1.0, 1.15]
+    for i in range(3):
+        e, c = "egg%d" % i, "chick%d" % i
+        # Wobbles grow until the shell cracks, then a jolt.
+        w = [(0, 0)]
+        t, amp, k = 0.1 + 0.07 * i, 4.0, 0
+        while t < pops[i] - 0.12:
+            w.append((t, amp * (1 if k % 2 == 0 else -1)))
+            t += 0.11
+            amp = min(amp + 2.2, 15)
+            k += 1
+        w.append((pops[i] - 0.04, 0))
+        h.rotate(e, *w)
+        h.scale(e, (0, 1, 1), (pops[i] - 0.12, 1, 1), (pops[i] - 0.04, 1.12, 0.88), (pops[i] + 0.06, 0.94, 1.06), (pops[i] + 0.2, 1, 1))
+        h.show("egg%d" % i, (0, "egg"), (cracks[i], "cracked"), (pops[i], None))
+        p = pops[i]
+        h.show(c, (0, None), (p, "body"))
+        h.show(c + "WingL", (0, None), (p, "wing"))
+        h.show(c + "WingR", (0, None), (p, "wing"))
+        # Pops up out of its shell, stretches, settles.
+        h.translate(c, (0, 0, -0.12), (p, 0, -0.12, L), (p + 0.12, 0, 0.06), (p + 0.24, 0, -0.02), (p + 0.34, 0, 0), (3.0, 0, 0))
+        h.scale(c, (0, 0.8, 0.8), (p, 0.8, 0.8, L), (p + 0.12, 0.9, 1.15), (p + 0.24, 1.1, 0.9), (p + 0.36, 1, 1), (3.0, 1, 1))
+        # Cheeps: the beak opens, the chick stretches, a note rises.
+        cheeps = [p + 0.45 + 0.42 * n + 0.07 * i for n in range(3) if p + 0.45 + 0.42 * n + 0.07 * i < 2.7]
+        beak = [(0, None), (p, "closed")]
+        sc, tr = [], []
+        for t in cheeps:
+            beak += [(t, "open"), (t + 0.16, "closed")]
+        h.show(c + "Beak", *beak)
+        wl, wr = [(0, 0)], [(0, 0)]
+        for t in [p + 0.05] + cheeps:
+            wl += [(t, 0), (t + 0.06, -45), (t + 0.12, 0), (t + 0.18, -35), (t + 0.24, 0)]
+            wr += [(t, 0), (t + 0.06, 45), (t + 0.12, 0), (t + 0.18, 35), (t + 0.24, 0)]
+        h.rotate(c + "WingL", *wl)
+        h.rotate(c + "WingR", *wr)
+        sy = [(0, 1, 1)]
+        for t in cheeps:
+            sy += [(t, 1, 1), (t + 0.08, 0.94, 1.1), (t + 0.2, 1.02, 0.98), (t + 0.3, 1, 1)]
+        h.scale(c + "WingL", (0, 1, 1), (3.0, 1, 1))
+        # Head tilts between cheeps make them look at one another.
+        tilt = [(-8, 6), (6, -6), (8, -5)][i]
+        h.rotate(c, (0, 0), (p + 0.4, 0), (p + 0.55, tilt[0]), (2.5, tilt[1]), (2.8, 0), (3.0, 0))
+        h.show("cap%d" % i, (0, None), (p, "cap"))
+        if i == 1:
+            # The middle chick keeps its shell top as a hat.
+            h.translate("cap1", (0, 0, -0.1), (p, 0, -0.1, L), (p + 0.15, 0.0, 0.25), (p + 0.33, 0.0, 0.06), (p + 0.42, 0, 0.1),
+                        (p + 0.52, 0, 0.06), (3.0, 0, 0.06))
+            h.rotate("cap1", (0, 0), (p, 0, L), (p + 0.15, 25), (p + 0.33, -12), (p + 0.45, 15), (p + 0.55, 12), (3.0, 12))
+        else:
+            side = -1 if i == 0 else 1
+            h.translate("cap%d" % i, (0, 0, -0.1), (p, 0, -0.1, L), (p + 0.18, side * 0.2, 0.3, "linear"), (p + 0.45, side * 0.45, -0.05),
+                        (p + 0.6, side * 0.5, -0.1))
+            h.rotate("cap%d" % i, (0, 0), (p, 0, L), (p + 0.6, side * 300, L))
+            h.color("cap%d" % i, (0, WHITE), (p + 0.35, WHITE), (p + 0.6, "#FFFFFF00"))
+    for n, (t0, dx) in enumerate([(1.85, -0.1), (2.2, 0.12)]):
+        b = "note%d" % n
+        h.show(b, (0, None), (t0, "note"), (t0 + 0.7, None))
+        h.translate(b, (0, 0, 0), (t0, 0, 0, L), (t0 + 0.7, dx, 0.45, L))
+        h.rotate(b, (0, 0), (t0, -10), (t0 + 0.35, 12), (t0 + 0.7, -6))
+        h.scale(b, (0, 0.4, 0.4), (t0, 0.4, 0.4), (t0 + 0.15, 1.15, 1.15), (t0 + 0.3, 1, 1))
+        h.color(b, (0, WHITE), (t0 + 0.45, WHITE), (t0 + 0.7, "#FFFFFF00"))
+    # The tree is glad too: a blink and a little hop of the crown.
+    h.show("eyes", (0, "open"), (1.95, "closed"), (2.35, "open"))
+    h.scale("crown", (0, 1, 1), (1.9, 1, 1), (2.05, 1.04, 0.97), (2.25, 0.98, 1.03), (2.45, 1, 1))
+    return sk, art
+
+
+OBJECTS = [nesttree, ball]
+
+
+def main():
+    random.seed(7)
+    for make in OBJECTS:
+        sk, art = make()
+        art.write()
+        sk.write()
+
+
+if __name__ == "__main__":
+    main()
