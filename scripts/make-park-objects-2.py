@@ -637,7 +637,209 @@ def nesttree():
     return sk, art
 
 
-OBJECTS = [nesttree, ball]
+def hermite(keys, t):
+    """Smooth values through keys [(time, v0, v1, ...)], flat at both ends."""
+    if t <= keys[0][0]:
+        return list(keys[0][1:])
+    if t >= keys[-1][0]:
+        return list(keys[-1][1:])
+    for i in range(len(keys) - 1):
+        if keys[i][0] <= t <= keys[i + 1][0]:
+            break
+    def slope(j, c):
+        if j == 0 or j == len(keys) - 1:
+            return 0.0
+        return (keys[j + 1][c] - keys[j - 1][c]) / (keys[j + 1][0] - keys[j - 1][0])
+    t0, t1 = keys[i][0], keys[i + 1][0]
+    h = t1 - t0
+    u = (t - t0) / h
+    h00, h10, h01, h11 = 2 * u ** 3 - 3 * u ** 2 + 1, u ** 3 - 2 * u ** 2 + u, -2 * u ** 3 + 3 * u ** 2, u ** 3 - u ** 2
+    return [h00 * keys[i][c] + h10 * h * slope(i, c) + h01 * keys[i + 1][c] + h11 * h * slope(i + 1, c)
+            for c in range(1, len(keys[0]))]
+
+
+def kite():
+    sk = Skeleton("kite")
+    art = Art("kite")
+    K0 = (1.6, 4.2)     # where the kite flies, at the crossing of its sticks
+    TILT = -12          # leaning into the wind
+    A = (0.06, 0.4)     # where the string leaves the reel
+    SEGMENTS = 4
+    TAIL, TAIL_LEN = 5, 0.25
+    STEP = 1 / 15
+
+    sk.bone("root")
+    sk.bone("stake", "root")
+    sk.bone("reel", "stake", x=0.0, y=0.3)
+    for i in range(SEGMENTS):
+        sk.bone("string%d" % i, "root")
+    sk.bone("fly", "root", x=K0[0], y=K0[1])
+    sk.bone("kite", "fly", rotation=TILT)
+    sk.bone("tail0", "kite", y=-0.72, rotation=-90)
+    for i in range(1, TAIL):
+        sk.bone("tail%d" % i, "tail%d" % (i - 1), x=TAIL_LEN)
+
+    sk.slot("shadow", "root", {"shadow": {"type": "ellipse", "size": [0.5, 0.1], "color": "#00000022"}})
+    stake = [poly([(-0.06, 0.0), (-0.055, 0.34), (0.055, 0.34), (0.06, 0.0)], WOOD, DARK, 0.035),
+             ellipse(0, 0.34, 0.055, 0.02, WOOD_DARK),
+             poly([(-0.16, 0.0), (-0.1, 0.06), (-0.05, 0.0)], GRASS, GRASS_DARK, 0.025),
+             poly([(0.04, 0.0), (0.11, 0.09), (0.16, 0.0)], GRASS, GRASS_DARK, 0.025)]
+    sk.slot("stake", "stake", {"stake": art.sprite("stake", (-0.2, -0.03, 0.2, 0.38), stake)})
+    reel = [circle(0, 0, 0.15, RED, DARK, 0.035), circle(0, 0, 0.105, "#FFF1C9", DARK, 0.025),
+            circle(0, 0, 0.075, "#F2E2B3"), circle(0, 0, 0.035, RED, DARK, 0.02),
+            line([(0.0, 0.0), (0.12, -0.1)], DARK, 0.03), circle(0.12, -0.1, 0.035, YELLOW, DARK, 0.02)]
+    sk.slot("reel", "reel", {"reel": art.sprite("reel", (-0.18, -0.18, 0.18, 0.18), reel)})
+    for i in range(SEGMENTS):
+        sk.slot("string%d" % i, "string%d" % i,
+                {"string": {"type": "roundedRect", "size": [1.02, 0.03], "cornerRadius": 0.015, "x": 0.5, "color": DARK}})
+
+    # Tail: ribbon pieces with a bow at the end of each.
+    bows = [PINK, YELLOW, WATER, ORANGE, PURPLE]
+    ribbon = {"type": "roundedRect", "size": [TAIL_LEN + 0.02, 0.035], "cornerRadius": 0.0175, "x": TAIL_LEN / 2, "color": DARK}
+    for i in range(TAIL):
+        bow = art.sprite("bow%d" % i, (-0.14, -0.1, 0.14, 0.1),
+                         [poly([(0, 0), (-0.12, 0.08), (-0.12, -0.08)], bows[i], DARK, 0.03),
+                          poly([(0, 0), (0.12, 0.08), (0.12, -0.08)], bows[i], DARK, 0.03), circle(0, 0, 0.032, bows[i], DARK, 0.025)],
+                         x=TAIL_LEN, rotation=90)
+        sk.slot("ribbon%d" % i, "tail%d" % i, {"ribbon": ribbon})
+        sk.slot("bow%d" % i, "tail%d" % i, {"bow": bow})
+
+    top, right, bottom, left = (0, 0.52), (0.45, 0.0), (0, -0.72), (-0.45, 0.0)
+    body = [poly([top, (0, 0), left], RED), poly([top, right, (0, 0)], YELLOW),
+            poly([left, (0, 0), bottom], WATER), poly([(0, 0), right, bottom], PURPLE),
+            # The sticks stop short of the face.
+            line([top, (0, 0.13)], WOOD_DARK, 0.035), line([(0, -0.22), bottom], WOOD_DARK, 0.035),
+            line([left, (-0.27, 0)], WOOD_DARK, 0.035), line([(0.27, 0), right], WOOD_DARK, 0.035),
+            poly([top, right, bottom, left], None, DARK, LINE),
+            ellipse(-0.19, -0.1, 0.055, 0.032, PINK), ellipse(0.19, -0.1, 0.055, 0.032, "#FF7FA0"),
+            path("M-0.08 -0.12 Q0 -0.2 0.08 -0.12", None, DARK, 0.035)]
+    sk.slot("kite", "kite", {"kite": art.sprite("kite", (-0.5, -0.77, 0.5, 0.57), body)})
+    sk.slot("eyes", "kite", {
+        "open": art.sprite("eyes", (-0.2, -0.08, 0.2, 0.12), eye(-0.11, 0.02, 0.052) + eye(0.11, 0.02, 0.052)),
+        "happy": art.sprite("eyesHappy", (-0.2, -0.08, 0.2, 0.12),
+                            [path("M-0.16 0.0 Q-0.11 0.08 -0.06 0.0", None, DARK, 0.035), path("M0.06 0.0 Q0.11 0.08 0.16 0.0", None, DARK, 0.035)]),
+        "closed": art.sprite("eyesClosed", (-0.2, -0.08, 0.2, 0.12),
+                             [path("M-0.16 0.02 Q-0.11 -0.02 -0.06 0.02", None, DARK, 0.035), path("M0.06 0.02 Q0.11 -0.02 0.16 0.02", None, DARK, 0.035)])})
+
+    def rot2(v, deg):
+        a = math.radians(deg)
+        return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
+
+    def idle_motion(t):
+        u = 2 * math.pi * t / 2.0
+        return (0.14 * math.sin(u), 0.07 * math.sin(2 * u)), TILT - 6 * math.sin(u)
+
+    def pose_of(motion, t, duration, flex_phase, tail_blend):
+        """Bone values at t: kite offset and turn, string pieces, tail angles."""
+        (dx, dy), turn = motion(t)
+        dt = 0.02
+        (ax, ay), _ = motion(max(t - dt, 0))
+        (bx, by), _ = motion(min(t + dt, duration))
+        vx, vy = (bx - ax) / (2 * dt), (by - ay) / (2 * dt)
+        B = (K0[0] + dx, K0[1] + dy)
+        # String: a curve from the reel to the kite, bowed by the wind, slack when the kite is near.
+        L = math.hypot(B[0] - A[0], B[1] - A[1])
+        L0 = math.hypot(K0[0] - A[0], K0[1] - A[1])
+        sag = min(0.28 * (L0 / L) ** 2, 0.9) + 0.05 * math.sin(2 * math.pi * (t / 1.0 + flex_phase))
+        nx, ny = (B[1] - A[1]) / L, -(B[0] - A[0]) / L
+        C = ((A[0] + B[0]) / 2 + nx * sag, (A[1] + B[1]) / 2 + ny * sag)
+        pts = [A] + quad(A, C, B, SEGMENTS)
+        pieces = []
+        for i in range(SEGMENTS):
+            p, q = pts[i], pts[i + 1]
+            pieces.append((p[0], p[1], math.degrees(math.atan2(q[1] - p[1], q[0] - p[0])), math.hypot(q[0] - p[0], q[1] - p[1])))
+        # Tail: streams with the wind and away from where the kite is going, waving along its length.
+        world = []
+        for i in range(TAIL):
+            wx, wy = 0.45 - 0.35 * vx, -1.0 - 0.35 * vy
+            base = math.degrees(math.atan2(wy, wx))
+            world.append(base + 16 * math.sin(2 * math.pi * (t / 0.5 - 0.18 * i)) * (0.5 + 0.15 * i))
+        return (dx, dy), turn, pieces, world
+
+    idle_pose0 = pose_of(idle_motion, 0.0, 2.0, 0.0, 0)
+
+    def unwrap(angles):
+        out = [angles[0]]
+        for a in angles[1:]:
+            while a - out[-1] > 180:
+                a -= 360
+            while a - out[-1] < -180:
+                a += 360
+            out.append(a)
+        return out
+
+    def build(name, duration, motion, end_blend):
+        a = sk.anim(name, duration)
+        n = round(duration / STEP)
+        times = [duration * i / n for i in range(n + 1)]
+        poses = [pose_of(motion, t, duration, 0.0, 0) for t in times]
+        if end_blend:
+            # The tail and string settle into the idle's first pose.
+            for k, t in enumerate(times):
+                w = ease((t - (duration - end_blend)) / end_blend)
+                off, turn, pieces, world = poses[k]
+                _, _, p0, w0 = idle_pose0
+                pieces = [tuple(x + (y - x) * w for x, y in zip(pc, pc0)) for pc, pc0 in zip(pieces, p0)]
+                world = [x + (y - x) * w for x, y in zip(world, w0)]
+                poses[k] = (off, turn, pieces, world)
+        _, turn0, pieces0, world0 = idle_pose0
+        a._bone("fly", "translate", [key(t, L, x=p[0][0], y=p[0][1]) for t, p in zip(times, poses)])
+        a._bone("kite", "rotate", [key(t, L, angle=p[1] - TILT) for t, p in zip(times, poses)])
+        for i in range(SEGMENTS):
+            b = "string%d" % i
+            ang = unwrap([p[2][i][2] for p in poses])
+            a._bone(b, "translate", [key(t, L, x=p[2][i][0] - pieces0[i][0], y=p[2][i][1] - pieces0[i][1]) for t, p in zip(times, poses)])
+            a._bone(b, "rotate", [key(t, L, angle=g - pieces0[i][2]) for t, g in zip(times, ang)])
+            a._bone(b, "scale", [key(t, L, x=p[2][i][3] / pieces0[i][3], y=1) for t, p in zip(times, poses)])
+        for i in range(TAIL):
+            # Tail bones turn relative to their parent: the first to the kite, the rest to the one before.
+            rel = []
+            for p in poses:
+                parent = p[1] if i == 0 else p[3][i - 1]
+                rel.append(p[3][i] - parent)
+            rel0 = world0[i] - (turn0 if i == 0 else world0[i - 1])
+            rel = unwrap(rel)
+            setup = -90 if i == 0 else 0
+            a._bone("tail%d" % i, "rotate", [key(t, L, angle=r - rel0 + (rel0 - setup)) for t, r in zip(times, rel)])
+        return a
+
+    # Setup pose: the idle's first frame.
+    _, _, pieces0, world0 = idle_pose0
+    for b in sk.bones:
+        if b["name"].startswith("string"):
+            i = int(b["name"][6:])
+            b.update({"x": r4(pieces0[i][0]), "y": r4(pieces0[i][1]), "rotation": r4(pieces0[i][2]), "scaleX": r4(pieces0[i][3])})
+
+    idle = build("idle", 2.0, idle_motion, 0)
+    idle.show("eyes", (0, "open"), (1.3, "closed"), (1.42, "open"))
+
+    def loop_motion(t):
+        R = 0.75
+        phi = 2 * math.pi * ease((t - 0.15) / 1.6)
+        return (R * (1 - math.cos(phi)), R * math.sin(phi)), TILT - math.degrees(phi)
+    lp = build("loop", 2.0, loop_motion, 0.3)
+
+    zig_keys = [(0, 0, 0, 0), (0.35, 0.75, 0.35, -38), (0.72, -0.6, 0.65, 38), (1.1, 0.65, 0.85, -38), (1.45, -0.35, 0.45, 30),
+                (1.8, 0, 0, 0), (2.0, 0, 0, 0)]
+    def zig_motion(t):
+        dx, dy, turn = hermite(zig_keys, t)
+        return (dx, dy), TILT + turn
+    zg = build("zigzag", 2.0, zig_motion, 0.3)
+
+    dive_keys = [(0, 0, 0, 0), (0.2, 0.2, 0.22, -60), (0.4, 0.45, 0.05, -160), (0.75, 0.5, -1.6, -185), (0.95, 0.15, -2.3, -262),
+                 (1.15, -0.35, -1.8, -330), (1.5, -0.3, -0.5, -360), (1.8, 0, 0, -360), (2.0, 0, 0, -360)]
+    def dive_motion(t):
+        dx, dy, turn = hermite(dive_keys, t)
+        return (dx, dy), TILT + turn
+    dv = build("dive", 2.0, dive_motion, 0.3)
+
+    for a in (lp, zg, dv):
+        a.show("eyes", (0, "open"), (0.2, "happy"), (1.75, "open"))
+        a.rotate("reel", (0, 0), (0.2, 0, E), (1.8, -720, E), (2.0, -720))
+    return sk, art
+
+
+OBJECTS = [nesttree, kite, ball]
 
 
 def main():
