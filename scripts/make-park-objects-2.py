@@ -839,7 +839,189 @@ def kite():
     return sk, art
 
 
-OBJECTS = [nesttree, kite, ball]
+SAND, SAND_DARK, SAND_LIGHT = "#F4D58D", "#E2B866", "#FCE7B4"
+
+
+def crenels(x0, x1, y, n, h):
+    """The top edge of a castle wall: n teeth between x0 and x1, from right to left."""
+    pts = []
+    w = (x1 - x0) / (2 * n - 1)
+    for k in range(2 * n - 1):
+        xa, xb = x1 - k * w, x1 - (k + 1) * w
+        top = y + (h if k % 2 == 0 else 0)
+        pts += [(xa, top), (xb, top)]
+    return pts
+
+
+def sandpit():
+    sk = Skeleton("sandpit")
+    art = Art("sandpit")
+    W = 3.0
+    sk.bone("root")
+    sk.bone("frame", "root")
+    sk.bone("hole", "frame", x=-0.55, y=0.36)
+    sk.bone("castle", "frame", x=0.3, y=0.28, sx=1.3, sy=1.3)
+    sk.bone("towerL", "castle", x=-0.27, y=0.1)
+    sk.bone("towerR", "castle", x=0.27, y=0.1)
+    sk.bone("keep", "castle", y=0.14)
+    sk.bone("flag", "keep", y=0.5)
+    sk.bone("bucket", "frame", x=1.05, y=0.27)
+    sk.bone("spade", "frame", x=-1.08, y=0.36, rotation=-18)
+    for i in range(6):
+        sk.bone("grain%d" % i, "hole")
+    for i, (x, y) in enumerate([(-0.95, 0.42), (0.05, 0.45), (0.7, 0.38), (0.35, 1.05), (-0.05, 0.95), (0.75, 0.85)]):
+        sk.bone("sparkle%d" % i, "frame", x=x, y=y)
+
+    sk.slot("shadow", "root", {"shadow": {"type": "ellipse", "size": [W + 0.3, 0.22], "y": 0.02, "color": "#00000020"}})
+    # Back board, sand, side boards.
+    back = [rect(-1.46, 0.44, 2.92, 0.18, 0.06, WOOD_DARK, DARK, LINE), line([(-1.3, 0.56), (-0.4, 0.56)], "#86582F", 0.03),
+            line([(0.3, 0.57), (1.2, 0.57)], "#86582F", 0.03)]
+    sk.slot("back", "frame", {"back": art.sprite("back", (-1.5, 0.4, 1.5, 0.66), back)})
+    sand_top = [(-1.42, 0.47)] + quad((-1.42, 0.47), (-1.0, 0.55), (-0.4, 0.5)) + quad((-0.4, 0.5), (0.3, 0.46), (0.8, 0.52)) \
+        + quad((0.8, 0.52), (1.2, 0.56), (1.42, 0.48))
+    sand = [poly(sand_top + [(1.42, 0.1), (-1.42, 0.1)], SAND), line(sand_top, SAND_DARK, 0.035)]
+    rng = random.Random(3)
+    for _ in range(30):
+        x, y = rng.uniform(-1.35, 1.35), rng.uniform(0.24, 0.45)
+        sand.append(circle(x, y, rng.uniform(0.01, 0.018), SAND_DARK))
+    for x, y, r in [(-1.0, 0.45, 0.1), (0.85, 0.46, 0.09), (-0.1, 0.33, 0.12)]:
+        sand.append(ellipse(x, y, r * 1.6, r * 0.35, SAND_LIGHT))
+    sk.slot("sand", "frame", {"sand": art.sprite("sand", (-1.46, 0.06, 1.46, 0.6), sand)})
+    hole = [ellipse(0, 0, 0.3, 0.085, "#C99A4A", DARK, 0.03), ellipse(0, -0.012, 0.24, 0.06, "#A97B35")]
+    sk.slot("hole", "hole", {"hole": art.sprite("hole", (-0.33, -0.11, 0.33, 0.11), hole)}, shown=False)
+
+    # The castle: each part hidden in the setup pose, grown by the animations.
+    wall = dict(fill=SAND, stroke=DARK, width=0.035)
+    flag = [line([(0, -0.3), (0, 0.22)], WOOD_DARK, 0.03), poly([(0.015, 0.22), (0.22, 0.15), (0.015, 0.08)], RED, DARK, 0.025),
+            circle(0, 0.23, 0.022, YELLOW, DARK, 0.015)]
+    sk.slot("flag", "flag", {"flag": art.sprite("flag", (-0.05, -0.33, 0.25, 0.27), flag)}, shown=False)
+    keep = [poly([(-0.14, 0), (0.14, 0)] + crenels(-0.16, 0.16, 0.52, 3, 0.07)[::-1][::-1] + [(-0.14, 0)], **wall)]
+    keep = [poly([(-0.14, 0.0), (0.14, 0.0), (0.16, 0.5)] + crenels(-0.16, 0.16, 0.5, 3, 0.07) + [(-0.16, 0.5)], **wall),
+            path("M-0.045 0.3 L-0.045 0.36 Q0 0.42 0.045 0.36 L0.045 0.3 Z", "#A97B35", DARK, 0.02),
+            line([(-0.12, 0.18), (0.12, 0.18)], SAND_DARK, 0.025)]
+    sk.slot("keep", "keep", {"keep": art.sprite("keep", (-0.2, -0.03, 0.2, 0.6), keep)}, shown=False)
+    tower = lambda: [poly([(-0.1, 0.0), (0.1, 0.0), (0.11, 0.3)] + crenels(-0.11, 0.11, 0.3, 2, 0.06) + [(-0.11, 0.3)], **wall),
+                     path("M-0.03 0.17 L-0.03 0.21 Q0 0.25 0.03 0.21 L0.03 0.17 Z", "#A97B35", DARK, 0.018)]
+    sk.slot("towerL", "towerL", {"tower": art.sprite("towerL", (-0.15, -0.03, 0.15, 0.4), tower())}, shown=False)
+    sk.slot("towerR", "towerR", {"tower": art.sprite("towerR", (-0.15, -0.03, 0.15, 0.4), tower())}, shown=False)
+    base = [poly([(-0.38, 0.0), (0.38, 0.0), (0.38, 0.22)] + crenels(-0.38, 0.38, 0.22, 5, 0.05) + [(-0.38, 0.22)], **wall),
+            path("M-0.07 0.0 L-0.07 0.1 Q0 0.18 0.07 0.1 L0.07 0.0 Z", "#A97B35", DARK, 0.025),
+            line([(-0.34, 0.07), (-0.14, 0.07)], SAND_DARK, 0.025), line([(0.14, 0.09), (0.33, 0.09)], SAND_DARK, 0.025),
+            circle(-0.24, 0.15, 0.02, "#FF8FAB"), circle(0.25, 0.15, 0.02, WATER)]
+    sk.slot("base", "castle", {"base": art.sprite("base", (-0.42, -0.04, 0.42, 0.3), base)}, shown=False)
+
+    # Bucket and spade.
+    bucket = [path("M-0.16 0.34 Q0 0.58 0.16 0.34", None, DARK, 0.03),
+              poly([(-0.13, 0.0), (0.13, 0.0), (0.18, 0.36), (-0.18, 0.36)], RED, DARK, LINE),
+              poly([(-0.175, 0.3), (0.175, 0.3), (0.18, 0.36), (-0.18, 0.36)], YELLOW, DARK, 0.03),
+              ellipse(0, 0.36, 0.18, 0.035, "#E8505B", DARK, 0.03),
+              star(0.0, 0.15, 0.07, 0.03)]
+    bucket[-1] = poly(bucket[-1], WHITE)
+    sk.slot("bucket", "bucket", {"bucket": art.sprite("bucket", (-0.22, -0.04, 0.22, 0.52), bucket)})
+    spade = [rect(-0.035, 0.12, 0.07, 0.5, 0.03, WATER, DARK, 0.035), rect(-0.09, 0.6, 0.18, 0.08, 0.04, YELLOW, DARK, 0.035),
+             path("M-0.13 0.16 L0.13 0.16 L0.12 -0.06 Q0 -0.18 -0.12 -0.06 Z", YELLOW, DARK, 0.04),
+             line([(0, 0.12), (0, -0.05)], "#E0B020", 0.03)]
+    sk.slot("spade", "spade", {"spade": art.sprite("spade", (-0.16, -0.17, 0.16, 0.71), spade)})
+    mound = [ellipse(0, 0.0, 0.2, 0.06, SAND, DARK, 0.03), ellipse(-0.05, 0.015, 0.08, 0.02, SAND_LIGHT)]
+    sk.slot("mound", "frame", {"mound": art.sprite("mound", (-1.38, 0.2, -0.82, 0.38), [
+        ellipse(-1.1, 0.28, 0.24, 0.06, SAND, SAND_DARK, 0.03), ellipse(-1.16, 0.295, 0.09, 0.02, SAND_LIGHT)])})
+    grain = art.sprite("grain", (-0.09, -0.07, 0.09, 0.07), [circle(-0.02, 0, 0.05, SAND, DARK, 0.022), circle(0.045, 0.015, 0.03, SAND, DARK, 0.02),
+                                                         circle(0.0, -0.035, 0.022, SAND_DARK)])
+    for i in range(6):
+        sk.slot("grain%d" % i, "grain%d" % i, {"grain": grain}, shown=False)
+
+    # Front board with corner posts.
+    front = [rect(-1.5, 0.0, 3.0, 0.24, 0.07, WOOD, DARK, LINE), line([(-1.3, 0.12), (-0.5, 0.12)], WOOD_DARK, 0.03),
+             line([(0.1, 0.1), (1.25, 0.1)], WOOD_DARK, 0.03)]
+    for x in (-1.42, 1.42):
+        front.append(rect(x - 0.1, -0.02, 0.2, 0.34, 0.07, WOOD_DARK, DARK, LINE))
+        front.append(circle(x, 0.25, 0.025, "#86582F"))
+    for x in (-0.7, 0.0, 0.7):
+        front.append(circle(x, 0.17, 0.02, "#86582F"))
+    sk.slot("front", "frame", {"front": art.sprite("front", (-1.56, -0.06, 1.56, 0.4), front)})
+    twinkle = art.sprite("sparkle", (-0.1, -0.1, 0.1, 0.1), [poly(star(0, 0, 0.09, 0.03, 4), WHITE, "#FFD93D", 0.02)])
+    for i in range(6):
+        sk.slot("sparkle%d" % i, "sparkle%d" % i, {"sparkle": twinkle}, shown=False)
+
+    def twinkles(a, items, duration):
+        for name, t0, length in items:
+            a.scale(name, (0, 0, 0), (t0, 0, 0), (t0 + length / 2, 1, 1), (t0 + length, 0, 0), (duration, 0, 0))
+            a.rotate(name, (0, 0), (t0, 0), (t0 + length, 90, L), (duration, 90))
+
+    idle = sk.anim("idle", 2.0)
+    twinkles(idle, [("sparkle0", 0.1, 0.6), ("sparkle1", 0.8, 0.6), ("sparkle2", 1.3, 0.6)], 2.0)
+    for i in range(3):
+        idle.show("sparkle%d" % i, (0, "sparkle"))
+    sway(idle, "spade", 2.0, 4)
+    idle.rotate("bucket", (0, 0), (1.2, 0), (1.3, 4), (1.42, -3), (1.54, 1.5), (1.66, 0), (2.0, 0))
+
+    # Dig: the spade hops to the hole and throws two scoops of sand; the hole grows.
+    d = sk.anim("dig", 1.5)
+    d.translate("spade", (0, 0, 0), (0.2, 0.25, 0.35), (0.32, 0.5, 0.05, L), (0.45, 0.52, 0.2), (0.65, 0.5, 0.1, L),
+                (0.75, 0.52, 0.0, L), (0.9, 0.54, 0.2), (1.1, 0.3, 0.3), (1.3, 0.0, 0.0), (1.38, 0, -0.03), (1.5, 0, 0))
+    d.rotate("spade", (0, 0), (0.2, -10), (0.32, 12), (0.45, 45), (0.55, 30), (0.75, 12), (0.9, 45), (1.1, 10), (1.3, 0), (1.5, 0))
+    d.show("hole", (0, None), (0.32, "hole"))
+    d.scale("hole", (0, 0.3, 0.3), (0.32, 0.35, 0.35), (0.45, 0.7, 0.7), (0.55, 0.62, 0.62), (0.8, 0.65, 0.65), (0.95, 1.05, 1.05),
+            (1.1, 1, 1))
+    d.scale("frame", (0, 1, 1), (0.32, 1, 1), (0.38, 1.01, 0.97), (0.48, 1, 1), (0.75, 1, 1), (0.81, 1.01, 0.97), (0.92, 1, 1))
+    rng = random.Random(21)
+    for i in range(6):
+        t0 = 0.42 if i < 3 else 0.88
+        side = -1 if i % 2 else 1
+        dx, h = side * rng.uniform(0.3, 0.7), rng.uniform(0.45, 0.75)
+        g = "grain%d" % i
+        d.show(g, (0, None), (t0, "grain"), (t0 + 0.5, None))
+        keys = [(0, 0, 0)]
+        for k in range(6):
+            u = k / 5
+            keys.append((t0 + 0.5 * u, dx * u, 4 * h * u * (1 - u) + 0.05, L))
+        d.translate(g, *keys)
+        d.rotate(g, (0, 0), (t0, 0), (t0 + 0.5, side * -260, L))
+        d.scale(g, (0, 1, 1), (t0, 0.6, 0.6), (t0 + 0.12, 1.3, 1.3), (t0 + 0.5, 0.8, 0.8))
+    twinkles(d, [("sparkle0", 0.1, 0.5)], 1.5)
+    d.show("sparkle0", (0, "sparkle"))
+
+    # Build: the bucket pours, then the castle rises out of the sand part by part.
+    b = sk.anim("build", 1.5)
+    b.show("hole", (0, "hole"))
+    b.rotate("bucket", (0, 0), (0.15, 12), (0.4, 28), (0.55, 28), (0.7, -6), (0.85, 3), (1.0, 0))
+    b.translate("bucket", (0, 0, 0), (0.15, -0.05, 0.18), (0.4, -0.12, 0.25), (0.55, -0.12, 0.25), (0.7, 0, 0), (0.8, 0, 0.04),
+                (0.9, 0, 0))
+    for slot, name, t0, bone in (("base", "base", 0.1, "castle"), ("towerL", "tower", 0.45, "towerL"), ("towerR", "tower", 0.6, "towerR"),
+                                 ("keep", "keep", 0.8, "keep")):
+        b.show(slot, (0, None), (t0, name))
+        b.scale(bone, (0, 0.3, 0.0), (t0, 0.3, 0.0, L), (t0 + 0.18, 1.12, 1.2), (t0 + 0.3, 0.95, 0.92), (t0 + 0.42, 1, 1))
+    b.scale("frame", (0, 1, 1), (1.2, 1, 1), (1.28, 1.01, 0.98), (1.38, 1, 1))
+    rng = random.Random(8)
+    for i in range(6):
+        t0 = 0.12 + 0.16 * i
+        side = -1 if i % 2 else 1
+        g = "grain%d" % i
+        b.show(g, (0, None), (t0, "grain"), (t0 + 0.4, None))
+        start = (0.83 + side * 0.3, -0.05)
+        keys = [(0, start[0], start[1])]
+        for k in range(5):
+            u = k / 4
+            keys.append((t0 + 0.4 * u, start[0] + side * 0.35 * u, start[1] + 1.2 * 0.25 * u * (1 - u) * 4 * 0.5, L))
+        b.translate(g, *keys)
+        b.scale(g, (0, 0.8, 0.8), (t0, 0.8, 0.8), (t0 + 0.4, 0.4, 0.4))
+
+    # Flag: it pops out of the keep's top and waves; stars twinkle.
+    f = sk.anim("flag", 1.0)
+    for slot, name in (("hole", "hole"), ("base", "base"), ("towerL", "tower"), ("towerR", "tower"), ("keep", "keep")):
+        f.show(slot, (0, name))
+    f.show("flag", (0, None), (0.05, "flag"))
+    f.translate("flag", (0, 0, -0.3), (0.05, 0, -0.3, L), (0.25, 0, 0.06), (0.36, 0, -0.02), (0.46, 0, 0))
+    f.rotate("flag", (0, 0), (0.25, -8), (0.5, 6), (0.75, -3), (1.0, 0))
+    f.scale("flag", (0, 1, 1), (0.5, 1, 1), (0.62, 0.8, 1), (0.74, 1.05, 1), (0.86, 0.9, 1), (1.0, 1, 1))
+    f.scale("keep", (0, 1, 1), (0.2, 1.06, 0.94), (0.34, 0.97, 1.04), (0.46, 1, 1))
+    for i, t0 in ((3, 0.25), (4, 0.4), (5, 0.5)):
+        f.show("sparkle%d" % i, (0, None), (t0, "sparkle"), (t0 + 0.5, None))
+    twinkles(f, [("sparkle3", 0.25, 0.5), ("sparkle4", 0.4, 0.5), ("sparkle5", 0.5, 0.5)], 1.0)
+    return sk, art
+
+
+OBJECTS = [nesttree, kite, ball, sandpit]
 
 
 def main():
