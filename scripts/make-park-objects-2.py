@@ -1021,7 +1021,404 @@ def sandpit():
     return sk, art
 
 
-OBJECTS = [nesttree, kite, ball, sandpit]
+SOIL, SOIL_LIGHT, SOIL_DARK = "#9C6B3F", "#B7844F", "#7A5230"
+
+# x, stem length, petal colour, petal shape, petal count, centre colour, sway phase
+FLOWERS = [(-1.0, 0.72, RED, "round", 5, YELLOW, 0.0),
+           (-0.5, 0.98, YELLOW, "daisy", 12, ORANGE, 0.55),
+           (0.0, 1.15, PURPLE, "pointed", 6, YELLOW, 0.25),
+           (0.5, 0.9, PINK, "heart", 5, "#FFF1A8", 0.75),
+           (1.0, 0.68, ORANGE, "round", 8, "#FFE066", 0.4)]
+FLOWER_BASE = 0.2
+IDLE_SWAY = 4.0
+
+
+def petals(shape, n, colour, r):
+    out = []
+    light = {RED: "#FF9494", YELLOW: "#FFE98A", PURPLE: "#BBA4FA", PINK: "#FFB8CB", ORANGE: "#FFC07F"}[colour]
+    for k in range(n):
+        a = 90 + 360 * k / n
+        c, sn = math.cos(math.radians(a)), math.sin(math.radians(a))
+        if shape == "round":
+            out.append(circle(r * 0.62 * c, r * 0.62 * sn, r * (0.5 if n == 5 else 0.36), colour, DARK, 0.03))
+        elif shape == "daisy":
+            out.append(ellipse(r * 0.6 * c, r * 0.6 * sn, r * 0.42, r * 0.13, colour, DARK, 0.025, angle=a))
+        elif shape == "pointed":
+            tip, side = (r * c, r * sn), r * 0.33
+            pc, ps = math.cos(math.radians(a + 90)), math.sin(math.radians(a + 90))
+            out.append(path("M0 0 Q%s %s %s %s Q%s %s 0 0 Z" % (
+                fmt3(r * 0.55 * c + side * pc), fmt3(r * 0.55 * sn + side * ps), fmt3(tip[0]), fmt3(tip[1]),
+                fmt3(r * 0.55 * c - side * pc), fmt3(r * 0.55 * sn - side * ps)), colour, DARK, 0.03))
+        elif shape == "heart":
+            for off in (-14, 14):
+                b = math.radians(a + off)
+                out.append(circle(r * 0.62 * math.cos(b), r * 0.62 * math.sin(b), r * 0.3, colour, DARK, 0.03))
+    # Lighter inner parts, over the outlines where petals overlap.
+    for k in range(n):
+        a = math.radians(90 + 360 * k / n)
+        if shape in ("round", "heart"):
+            out.append(circle(r * 0.6 * math.cos(a), r * 0.6 * math.sin(a), r * 0.16, light))
+        elif shape == "pointed":
+            out.append(ellipse(r * 0.5 * math.cos(a), r * 0.5 * math.sin(a), r * 0.2, r * 0.08, light, angle=math.degrees(a)))
+    return out
+
+
+def flowerbed():
+    sk = Skeleton("flowerbed")
+    art = Art("flowerbed")
+    sk.bone("root")
+    sk.slot("shadow", "root", {"shadow": {"type": "ellipse", "size": [2.9, 0.3], "y": 0.04, "color": "#00000020"}})
+    for i, (x, length, colour, shape, n, centre, ph) in enumerate(FLOWERS):
+        lean = (x * 4)
+        sk.bone("stem%d" % i, "root", x=x, y=FLOWER_BASE, rotation=-lean)
+        sk.bone("head%d" % i, "stem%d" % i, y=length, rotation=lean)
+        sk.bone("petals%d" % i, "head%d" % i)
+        sk.bone("pollen%d" % i, "head%d" % i, y=0.15)
+    soil = [path("M-1.35 0.08 Q-1.38 0.34 -0.9 0.4 Q0 0.5 0.9 0.4 Q1.38 0.34 1.35 0.08 Q0 -0.06 -1.35 0.08 Z", SOIL, DARK, LINE)]
+    rng = random.Random(17)
+    for _ in range(14):
+        x, y = rng.uniform(-1.1, 1.1), rng.uniform(0.1, 0.34)
+        soil.append(ellipse(x, y, rng.uniform(0.04, 0.07), rng.uniform(0.02, 0.03), rng.choice([SOIL_LIGHT, SOIL_DARK])))
+    sk.slot("soilBack", "root", {"soil": art.sprite("soil", (-1.42, -0.05, 1.42, 0.5), soil)})
+    for i, (x, length, colour, shape, n, centre, ph) in enumerate(FLOWERS):
+        stem = [path("M0 -0.04 Q0.05 %s 0 %s" % (fmt3(length * 0.5), fmt3(length)), None, GRASS_DARK, 0.075),
+                path("M0 -0.04 Q0.05 %s 0 %s" % (fmt3(length * 0.5), fmt3(length)), None, GRASS, 0.035)]
+        leaf_y = length * 0.35
+        stem += [path("M0.02 %s Q0.18 %s 0.3 %s Q0.2 %s 0.02 %s Z" % (fmt3(leaf_y), fmt3(leaf_y + 0.14), fmt3(leaf_y + 0.12),
+                                                                      fmt3(leaf_y - 0.02), fmt3(leaf_y)), GRASS, GRASS_DARK, 0.03),
+                 path("M0.0 %s Q-0.16 %s -0.26 %s Q-0.16 %s 0.0 %s Z" % (fmt3(leaf_y - 0.12), fmt3(leaf_y + 0.0), fmt3(leaf_y - 0.02),
+                                                                          fmt3(leaf_y - 0.16), fmt3(leaf_y - 0.12)), GRASS, GRASS_DARK, 0.03)]
+        sk.slot("stem%d" % i, "stem%d" % i, {"stem": art.sprite("stem%d" % i, (-0.3, -0.06, 0.34, length + 0.04), stem)})
+        r = 0.27 if i != 2 else 0.31
+        sk.slot("petals%d" % i, "petals%d" % i, {"petals": art.sprite("petals%d" % i, (-r - 0.03, -r - 0.03, r + 0.03, r + 0.03),
+                                                                      petals(shape, n, colour, r))})
+        cr = 0.13 if i != 2 else 0.14
+        sk.slot("centre%d" % i, "head%d" % i, {"centre": art.sprite("centre%d" % i, (-cr - 0.02, -cr - 0.02, cr + 0.02, cr + 0.02),
+                                                                    [circle(0, 0, cr, centre, DARK, 0.03),
+                                                                     ellipse(-cr * 0.62, -cr * 0.28, 0.03, 0.018, PINK),
+                                                                     ellipse(cr * 0.62, -cr * 0.28, 0.03, 0.018, PINK),
+                                                                     path("M-0.035 -0.045 Q0 -0.08 0.035 -0.045", None, DARK, 0.022)])})
+        sk.slot("face%d" % i, "head%d" % i, {
+            "open": art.sprite("eyes%d" % i, (-0.09, -0.03, 0.09, 0.07), eye(-0.045, 0.02, 0.024) + eye(0.045, 0.02, 0.024)),
+            "happy": art.sprite("eyesHappy%d" % i, (-0.09, -0.03, 0.09, 0.07),
+                                [path("M-0.07 0.01 Q-0.045 0.05 -0.02 0.01", None, DARK, 0.02),
+                                 path("M0.02 0.01 Q0.045 0.05 0.07 0.01", None, DARK, 0.02)])})
+    # Front edge of the soil, over the stems' feet, with a few tufts.
+    front = [path("M-1.35 0.08 Q-1.3 0.22 -0.9 0.24 Q0 0.3 0.9 0.24 Q1.3 0.22 1.35 0.08 Q0 -0.06 -1.35 0.08 Z", SOIL),
+             path("M-1.35 0.08 Q0 -0.06 1.35 0.08", None, DARK, LINE)]
+    for _ in range(10):
+        x, y = rng.uniform(-1.15, 1.15), rng.uniform(0.06, 0.18)
+        front.append(ellipse(x, y, rng.uniform(0.04, 0.07), rng.uniform(0.02, 0.03), rng.choice([SOIL_LIGHT, SOIL_DARK])))
+    for gx in (-1.3, -0.25, 0.75, 1.28):
+        front.append(poly([(gx - 0.09, 0.06), (gx - 0.07, 0.2), (gx - 0.02, 0.09), (gx + 0.02, 0.24), (gx + 0.05, 0.08), (gx + 0.1, 0.17),
+                           (gx + 0.1, 0.05)], GRASS, GRASS_DARK, 0.025))
+    sk.slot("soilFront", "root", {"soil": art.sprite("soilFront", (-1.42, -0.05, 1.42, 0.3), front)})
+    puff = [circle(x, y, r, hexa(c, 0.95), None) for x, y, r, c in
+            [(0, 0, 0.12, YELLOW), (-0.13, 0.05, 0.09, "#FFE98A"), (0.12, 0.07, 0.1, YELLOW), (0.02, 0.15, 0.09, "#FFE98A"),
+             (-0.05, -0.1, 0.06, "#FFF3B0"), (0.14, -0.06, 0.05, "#FFF3B0")]]
+    puff += [circle(x, y, 0.02, "#F2B51D") for x, y in [(-0.18, 0.16), (0.2, 0.2), (0.25, -0.05), (-0.22, -0.06), (0.0, 0.26)]]
+    pollen = art.sprite("pollen", (-0.3, -0.2, 0.3, 0.3), puff)
+    for i in range(len(FLOWERS)):
+        sk.slot("pollen%d" % i, "pollen%d" % i, {"pollen": pollen}, shown=False)
+
+    # Where the idle starts: the one-shots end there.
+    def rest_angle(i):
+        return IDLE_SWAY * math.sin(2 * math.pi * FLOWERS[i][6])
+
+    def head_angle(i):
+        return 3.0 * math.sin(2 * math.pi * (FLOWERS[i][6] + 0.5))
+
+    idle = sk.anim("idle", 2.5)
+    for i, f in enumerate(FLOWERS):
+        sway(idle, "stem%d" % i, 2.5, IDLE_SWAY, phase=f[6])
+        sway(idle, "head%d" % i, 2.5, 3.0, phase=f[6] + 0.5)
+        idle.scale("petals%d" % i, (0, 1, 1), (1.25, 1.04, 1.04), (2.5, 1, 1))
+    idle.show("face1", (0, "open"), (1.6, "happy"), (1.75, "open"))
+    idle.show("face3", (0, "open"), (0.7, "happy"), (0.85, "open"))
+
+    bl = sk.anim("bloom", 1.5)
+    for i, f in enumerate(FLOWERS):
+        t = 0.07 * i
+        bl.scale("petals%d" % i, (0, 1, 1), (0.12 + t, 0.75, 0.75), (0.38 + t, 1.45, 1.45), (0.52 + t, 1.25, 1.25), (0.66 + t, 1.35, 1.35),
+                 (1.1, 1.3, 1.3), (1.5, 1, 1))
+        bl.rotate("petals%d" % i, (0, 0), (0.12 + t, -8), (0.6 + t, 25), (1.5, 0))
+        bl.scale("head%d" % i, (0, 1, 1), (0.12 + t, 0.9, 0.9), (0.38 + t, 1.12, 1.12), (0.6 + t, 1.05, 1.05), (1.5, 1, 1))
+        bl.rotate("stem%d" % i, (0, rest_angle(i)), (0.3 + t, rest_angle(i) * 0.3), (1.5, rest_angle(i)))
+        bl.show("face%d" % i, (0, "open"), (0.3 + t, "happy"), (1.25, "open"))
+        bl.rotate("head%d" % i, (0, head_angle(i)), (0.38 + t, -6), (0.7 + t, 4), (1.5, head_angle(i)))
+
+    sw = sk.anim("sway", 1.5)
+    for i, f in enumerate(FLOWERS):
+        d = 1 if i % 2 == 0 else -1
+        a0 = rest_angle(i)
+        sw.rotate("stem%d" % i, (0, a0), (0.25, 14 * d), (0.5, -12 * d), (0.75, 14 * d), (1.0, -12 * d), (1.25, 6 * d), (1.5, a0))
+        sw.rotate("head%d" % i, (0, head_angle(i)), (0.25, -10 * d), (0.5, 10 * d), (0.75, -10 * d), (1.0, 10 * d), (1.25, -4 * d),
+                  (1.5, head_angle(i)))
+        sw.scale("head%d" % i, (0, 1, 1), (0.125, 1.06, 0.94), (0.25, 1, 1), (0.375, 1.06, 0.94), (0.5, 1, 1), (0.625, 1.06, 0.94),
+                 (0.75, 1, 1), (0.875, 1.06, 0.94), (1.0, 1, 1), (1.5, 1, 1))
+        sw.show("face%d" % i, (0, "open"), (0.2, "happy"), (1.2, "open"))
+
+    po = sk.anim("pollen", 1.5)
+    for i, f in enumerate(FLOWERS):
+        t = 0.05 * ((i * 3) % 5)
+        po.scale("head%d" % i, (0, 1, 1), (0.15 + t, 1.12, 0.82), (0.3 + t, 0.92, 1.12), (0.45 + t, 1.03, 0.97), (0.6 + t, 1, 1))
+        po.rotate("stem%d" % i, (0, rest_angle(i)), (0.15 + t, rest_angle(i)), (0.3 + t, rest_angle(i) - 5), (0.5 + t, rest_angle(i) + 3),
+                  (1.5, rest_angle(i)))
+        b = "pollen%d" % i
+        po.show(b, (0, None), (0.27 + t, "pollen"), (1.3, None))
+        po.scale(b, (0, 0.2, 0.2), (0.27 + t, 0.2, 0.2), (0.5 + t, 1.1, 1.1), (1.3, 1.6, 1.6))
+        po.translate(b, (0, 0, 0), (0.27 + t, 0, 0), (1.3, 0.1 * (i - 2) * 0.5 + 0.08, 0.55))
+        po.rotate(b, (0, 0), (0.27 + t, 0), (1.3, 25 * (1 if i % 2 else -1)))
+        po.color(b, (0, WHITE), (0.8, WHITE), (1.3, "#FFFFFF00"))
+        po.show("face%d" % i, (0, "open"), (0.15 + t, "happy"), (1.1, "open"))
+        po.rotate("head%d" % i, (0, head_angle(i)), (0.3 + t, head_angle(i) + 6), (0.6 + t, head_angle(i) - 3), (1.5, head_angle(i)))
+    return sk, art
+
+
+# The butterfly rests on top of the middle flower.
+BUTTERFLY_REST = (0.0, FLOWER_BASE + FLOWERS[2][1] + 0.3)
+
+
+def butterfly():
+    sk = Skeleton("butterfly")
+    art = Art("butterfly")
+    sk.bone("root")
+    sk.bone("fly", "root")
+    sk.bone("body", "fly", y=0.1)
+    sk.bone("wingL", "body", x=-0.02, y=0.02)
+    sk.bone("wingR", "body", x=0.02, y=0.02, sx=-1)
+    sk.bone("antennae", "body", y=0.12)
+
+    wing = [path("M0 0.02 Q-0.1 0.24 -0.22 0.2 Q-0.3 0.14 -0.2 0.02 Z", PINK, DARK, 0.03),
+            path("M0 -0.0 Q-0.2 -0.02 -0.17 -0.12 Q-0.1 -0.2 0 -0.04 Z", PURPLE, DARK, 0.03),
+            circle(-0.17, 0.14, 0.035, WHITE), circle(-0.1, 0.1, 0.02, YELLOW), circle(-0.11, -0.09, 0.022, YELLOW)]
+    wing_att = art.sprite("wing", (-0.28, -0.19, 0.02, 0.26), wing)
+    sk.slot("wingL", "wingL", {"wing": wing_att})
+    sk.slot("wingR", "wingR", {"wing": wing_att})
+    sk.slot("antennae", "antennae", {"antennae": art.sprite("antennae", (-0.1, -0.02, 0.1, 0.15), [
+        path("M-0.015 0.0 Q-0.03 0.08 -0.07 0.1", None, DARK, 0.018), path("M0.015 0.0 Q0.03 0.08 0.07 0.1", None, DARK, 0.018),
+        circle(-0.07, 0.1, 0.018, DARK), circle(0.07, 0.1, 0.018, DARK)])})
+    body = [ellipse(0, -0.03, 0.035, 0.1, DARK), circle(0, 0.085, 0.05, "#5A5680", DARK, 0.02),
+            ellipse(-0.025, 0.065, 0.012, 0.008, PINK), ellipse(0.025, 0.065, 0.012, 0.008, PINK)]
+    body += eye(-0.018, 0.092, 0.011) + eye(0.018, 0.092, 0.011)
+    sk.slot("body", "body", {"body": art.sprite("body", (-0.06, -0.14, 0.06, 0.14), body)})
+
+    FOLD, OPEN, SHUT = 0.45, 1.0, 0.22
+    HOVER = (0.05, 0.25)
+
+    def flaps(t0, t1, half=0.08, end_open=False):
+        """Wing beats between t0 and t1: open first, or, with end_open, open last (counted back from t1)."""
+        n = int((t1 - t0) / half + 1e-6)
+        if end_open:
+            return [(t1 - half * k, OPEN if k % 2 == 0 else SHUT) for k in range(n, -1, -1)]
+        return [(t0 + half * k, OPEN if k % 2 == 0 else SHUT) for k in range(n + 1)]
+
+    def wings(a, keys):
+        a.scale("wingL", *[(t, v, 1, E) for t, v in keys])
+        a.scale("wingR", *[(t, v, 1, E) for t, v in keys])
+
+    def along(a, keys, duration, tilt=12):
+        a.sampled("fly", "translate", lambda t: hermite(keys, t)[:2], 0, duration)
+        def lean(t):
+            # Into the way it flies; upright where it takes off and where it hovers to land.
+            dt = 0.03
+            x0 = hermite(keys, max(t - dt, 0))[0]
+            x1 = hermite(keys, min(t + dt, duration))[0]
+            upright = ease(t / 0.15) * ease((duration - t) / 0.2)
+            return max(-20, min(20, -(x1 - x0) / (2 * dt) * tilt)) * upright
+        a.sampled("body", "rotate", lean, 0, duration)
+
+    # Rest: comes down from a hover, folds its wings and holds.
+    r = sk.anim("rest", 1.0)
+    r.translate("fly", (0, HOVER[0], HOVER[1]), (0.55, 0.0, 0.02), (0.65, 0, -0.015), (0.8, 0, 0))
+    keys = flaps(0, 0.56) + [(0.75, OPEN), (0.9, FOLD)]
+    wings(r, keys)
+    r.rotate("antennae", (0, 0), (0.7, 0), (0.8, 10), (0.9, -6), (1.0, 0))
+    r.scale("body", (0, 1, 1), (0.55, 1, 1), (0.65, 1.1, 0.9), (0.8, 1, 1))
+
+    fl = sk.anim("flutter", 2.0)
+    path_keys = [(0, 0, 0), (0.25, 0.15, 0.35), (0.55, 0.75, 0.6), (0.85, 0.55, 1.05), (1.15, -0.2, 0.95), (1.45, -0.55, 0.55),
+                 (1.75, -0.15, 0.3), (2.0, HOVER[0], HOVER[1])]
+    along(fl, path_keys, 2.0)
+    wings(fl, [(0, FOLD), (0.1, OPEN)] + flaps(0.18, 2.0, end_open=True))
+
+    lo = sk.anim("loop", 2.0)
+    loop_keys = [(0, 0, 0), (0.2, 0.1, 0.35)]
+    for k in range(1, 8):
+        th = math.radians(90 - 360 * k / 8)
+        loop_keys.append((0.2 + 1.5 * k / 8, 1.6 * math.cos(th), -0.5 + 0.85 * math.sin(th)))
+    loop_keys += [(1.85, 0.2, 0.42), (2.0, HOVER[0], HOVER[1])]
+    along(lo, loop_keys, 2.0, tilt=6)
+    wings(lo, [(0, FOLD), (0.1, OPEN)] + flaps(0.18, 2.0, end_open=True))
+    lo.scale("body", (0, 1, 1), (0.95, 0.92, 0.92), (1.5, 1, 1))
+    return sk, art
+
+
+def booth():
+    sk = Skeleton("booth")
+    art = Art("booth")
+    HALF = 0.9           # half the width
+    RAIL = 1.78          # the curtain hangs from here
+    OPEN = 0.26          # a gathered curtain's share of its closed width
+    CURTAIN_W = 0.92     # each half, closed: they overlap in the middle
+    sk.bone("root")
+    sk.bone("booth", "root")
+    sk.bone("curtainL", "booth", x=-0.87, y=RAIL, sx=OPEN)
+    sk.bone("curtainR", "booth", x=0.87, y=RAIL, sx=-OPEN)
+    sk.bone("topFlag", "booth", x=0.02, y=2.4)
+    bunting = [(-0.62, 1.7), (-0.31, 1.63), (0.0, 1.61), (0.31, 1.63), (0.62, 1.7)]
+    for i, (x, y) in enumerate(bunting):
+        sk.bone("pennant%d" % i, "booth", x=x, y=y)
+    for i in range(8):
+        sk.bone("star%d" % i, "booth", y=1.0)
+    for i, (x, y) in enumerate([(-0.45, 1.15), (0.4, 0.6), (0.15, 1.45), (-0.3, 0.35)]):
+        sk.bone("sparkle%d" % i, "booth", x=x, y=y)
+
+    sk.slot("shadow", "root", {"shadow": {"type": "ellipse", "size": [2.1, 0.26], "y": 0.0, "color": "#00000022"}})
+    sk.slot("rug", "booth", {"rug": art.sprite("rug", (-0.72, -0.09, 0.72, 0.06), [
+        ellipse(0, -0.02, 0.68, 0.05, "#FFB8CB", DARK, 0.03), ellipse(0, -0.02, 0.5, 0.028, "#FFD6E1")])})
+    # Inside the top of the tent: only above the bird's head, so an open booth never hides it.
+    sk.slot("inside", "booth", {"inside": art.sprite("inside", (-0.82, 1.42, 0.82, 1.82), [
+        path("M-0.8 1.8 L0.8 1.8 L0.8 1.55 Q0 1.42 -0.8 1.55 Z", "#B04A6E")])})
+    stripes_w = 0.05
+    for side in (-1, 1):
+        x0 = side * HALF
+        x1 = side * (HALF - 0.16)
+        lo, hi = min(x0, x1), max(x0, x1)
+        panel = [rect(lo, -0.02, hi - lo, 1.86, 0.04, WHITE, DARK, 0.035)]
+        n = 12
+        for k in range(n):
+            y = -0.02 + 1.86 * (k + 0.25) / n
+            panel.append(poly([(lo + 0.018, y), (hi - 0.018, y + 0.06), (hi - 0.018, y + 0.12), (lo + 0.018, y + 0.06)], PINK))
+        panel.append(rect(lo, -0.02, hi - lo, 1.86, 0.04, None, DARK, 0.035))
+        name = "panelL" if side < 0 else "panelR"
+        sk.slot(name, "booth", {"panel": art.sprite(name, (lo - 0.03, -0.05, hi + 0.03, 1.87), panel)})
+
+    # A curtain half, drawn from its rail outwards (x 0 .. CURTAIN_W) and down.
+    folds = 6
+    hem = [(CURTAIN_W, -RAIL - 0.01)]
+    for k in range(folds * 2 + 1):
+        x = CURTAIN_W * (1 - k / (folds * 2))
+        hem.append((x, -RAIL - (0.04 if k % 2 else 0.005)))
+    curtain = [poly([(0, 0.02), (CURTAIN_W, 0.02)] + hem + [(0, -RAIL)], PURPLE)]
+    for k in range(folds):
+        x = CURTAIN_W * (k + 0.5) / folds
+        curtain.append(path("M%s 0.0 Q%s %s %s %s" % (fmt3(x), fmt3(x + 0.03), fmt3(-RAIL / 2), fmt3(x), fmt3(-RAIL + 0.02)),
+                            None, "#B9A3FA", 0.05))
+        curtain.append(path("M%s 0.0 L%s %s" % (fmt3(x - 0.07), fmt3(x - 0.07), fmt3(-RAIL + 0.05)), None, "#8566E8", 0.025))
+    curtain.append(rect(0, -RAIL + 0.06, CURTAIN_W, 0.07, 0, YELLOW))
+    curtain.append(poly([(0, 0.02), (CURTAIN_W, 0.02)] + hem + [(0, -RAIL)], None, DARK, LINE))
+    curtain_att = art.sprite("curtain", (-0.03, -RAIL - 0.07, CURTAIN_W + 0.03, 0.05), curtain)
+    sk.slot("curtainL", "curtainL", {"curtain": curtain_att})
+    sk.slot("curtainR", "curtainR", {"curtain": curtain_att})
+    twinkle = art.sprite("sparkle", (-0.12, -0.12, 0.12, 0.12), [poly(star(0, 0, 0.11, 0.035, 4), WHITE, YELLOW, 0.025)])
+    for i in range(4):
+        sk.slot("sparkle%d" % i, "sparkle%d" % i, {"sparkle": twinkle}, shown=False)
+
+    # Valance with scallops, then a striped dome with a knob and a little flag.
+    val_top, val_bottom = 2.0, 1.76
+    scallops = 7
+    val = []
+    w = 2 * (HALF + 0.06) / scallops
+    for k in range(scallops):
+        x0 = -(HALF + 0.06) + k * w
+        colour = RED if k % 2 == 0 else WHITE
+        val.append(path("M%s %s L%s %s L%s %s Q%s %s %s %s Z" % (
+            fmt3(x0), fmt3(val_top), fmt3(x0 + w), fmt3(val_top), fmt3(x0 + w), fmt3(val_bottom + 0.04),
+            fmt3(x0 + w / 2), fmt3(val_bottom - 0.1), fmt3(x0), fmt3(val_bottom + 0.04)), colour, DARK, 0.035))
+    val.append(rect(-(HALF + 0.08), val_top - 0.06, 2 * (HALF + 0.08), 0.1, 0.04, YELLOW, DARK, 0.035))
+    sk.slot("valance", "booth", {"valance": art.sprite("valance", (-HALF - 0.12, val_bottom - 0.1, HALF + 0.12, val_top + 0.07), val)})
+    roof = []
+    segs = 6
+    peak = (0, 2.27)
+    base_y = val_top + 0.02
+    for k in range(segs):
+        xa = -(HALF + 0.02) + 2 * (HALF + 0.02) * k / segs
+        xb = -(HALF + 0.02) + 2 * (HALF + 0.02) * (k + 1) / segs
+        pts = [(xa, base_y)]
+        pts += quad((xa, base_y), (xa * 0.75, base_y + 0.28), peak, 8)
+        pts += quad(peak, (xb * 0.75, base_y + 0.28), (xb, base_y), 8)
+        roof.append(poly(pts, WHITE if k % 2 else RED))
+    outline = [(-(HALF + 0.02), base_y)] + quad((-(HALF + 0.02), base_y), (-(HALF + 0.02) * 0.9, base_y + 0.3), peak, 12) \
+        + quad(peak, ((HALF + 0.02) * 0.9, base_y + 0.3), (HALF + 0.02, base_y), 12)
+    roof.append(poly(outline, None, DARK, LINE))
+    roof += [line([(0.02, 2.26), (0.02, 2.44)], WOOD_DARK, 0.03), circle(0.0, 2.28, 0.055, YELLOW, DARK, 0.03)]
+    sk.slot("roof", "booth", {"roof": art.sprite("roof", (-HALF - 0.06, base_y - 0.04, HALF + 0.06, 2.46), roof)})
+    sk.slot("topFlag", "topFlag", {"flag": art.sprite("topFlag", (-0.02, -0.12, 0.26, 0.04),
+                                                      [poly([(0.0, 0.02), (0.24, -0.04), (0.0, -0.1)], YELLOW, DARK, 0.025)])})
+    # Bunting under the valance, well above the bird's head.
+    string = [(-0.8, 1.76)]
+    for x, y in bunting:
+        string.append((x, y))
+    string.append((0.8, 1.76))
+    sk.slot("bunting", "booth", {"bunting": art.sprite("bunting", (-0.84, 1.56, 0.84, 1.8), [
+        path("M-0.8 1.76 Q-0.4 1.6 0 1.6 Q0.4 1.6 0.8 1.76", None, DARK, 0.022)])})
+    colours = [YELLOW, WATER, ORANGE, GRASS, PINK]
+    for i, c in enumerate(colours):
+        sk.slot("pennant%d" % i, "pennant%d" % i, {"pennant": art.sprite("pennant%d" % i, (-0.08, -0.17, 0.08, 0.02), [
+            poly([(-0.065, 0.0), (0.065, 0.0), (0.0, -0.15)], c, DARK, 0.025)])})
+    star_att = art.sprite("star", (-0.13, -0.13, 0.13, 0.13), [poly(star(0, 0, 0.12, 0.055, 5), YELLOW, DARK, 0.025),
+                                                              circle(-0.02, 0.02, 0.02, WHITE)])
+    for i in range(8):
+        sk.slot("star%d" % i, "star%d" % i, {"star": star_att}, shown=False)
+
+    def flags(a, duration, strength=1.0):
+        for i in range(5):
+            sway(a, "pennant%d" % i, duration / round(duration / 0.625), 9 * strength, phase=0.17 * i)
+        n = round(duration / 0.25)
+        keys = []
+        for k in range(n + 1):
+            t = duration * k / n
+            keys.append((t, 1.0 if k % 2 == 0 else 0.8, 1.0))
+        a.scale("topFlag", *keys)
+        sway(a, "topFlag", duration / round(duration / 1.25), 6, phase=0.1)
+
+    idle = sk.anim("idle", 2.5)
+    flags(idle, 2.5)
+    idle.scale("curtainL", (0, 1, 1), (1.25, 1.06, 1), (2.5, 1, 1))
+    idle.scale("curtainR", (0, 1, 1), (1.25, 1.06, 1), (2.5, 1, 1))
+    idle.show("sparkle2", (0, "sparkle"))
+    idle.scale("sparkle2", (0, 0, 0), (0.8, 0, 0), (1.05, 0.8, 0.8), (1.3, 0, 0), (2.5, 0, 0))
+
+    ch = sk.anim("change", 2.4)
+    flags(ch, 2.4)
+    closed = 1 / OPEN
+    for c in ("curtainL", "curtainR"):
+        # Shut by 0.35 s (a closed curtain covers the whole doorway), open from 1.9 s.
+        ch.scale(c, (0, 1, 1), (0.28, closed * 1.04, 1), (0.35, closed, 1), (1.9, closed, 1), (2.13, 0.9, 1), (2.24, 1.04, 1),
+                 (2.4, 1, 1))
+    shake = [(0, 0), (0.35, 0, L)]
+    t, k = 0.42, 0
+    while t < 1.82:
+        shake.append((t, 2.5 if k % 2 == 0 else -2.5))
+        t += 0.1
+        k += 1
+    shake += [(1.88, 0), (2.4, 0)]
+    ch.rotate("booth", *shake)
+    ch.scale("booth", (0, 1, 1), (0.35, 1, 1), (0.42, 1.03, 0.97), (0.52, 1, 1), (1.15, 1, 1), (1.22, 1.06, 0.94), (1.32, 0.97, 1.04),
+             (1.45, 1, 1), (1.86, 1, 1), (1.92, 1.04, 0.96), (2.05, 0.98, 1.03), (2.22, 1, 1), (2.4, 1, 1))
+    for i, t0 in enumerate([0.45, 0.75, 1.05, 1.35]):
+        b = "sparkle%d" % i
+        ch.show(b, (0, None), (t0, "sparkle"), (t0 + 0.5, None))
+        ch.scale(b, (0, 0, 0), (t0, 0, 0), (t0 + 0.25, 1.1, 1.1), (t0 + 0.5, 0, 0))
+        ch.rotate(b, (0, 0), (t0, 0), (t0 + 0.5, 90, L))
+    ch.show("sparkle2", (0, None), (1.05, "sparkle"), (1.55, None), (2.4, "sparkle"))
+    # The burst as the curtain opens.
+    for i in range(8):
+        b = "star%d" % i
+        ang = math.radians(90 + 45 * i + 12)
+        dist = 0.95 + 0.15 * (i % 3)
+        t0 = 1.92 + 0.02 * (i % 3)
+        ch.show(b, (0, None), (t0, "star"), (2.38, None))
+        ch.translate(b, (0, 0, 0), (t0, 0, 0, L), (t0 + 0.3, dist * math.cos(ang), dist * math.sin(ang) * 0.85), (2.38, dist * 1.1 * math.cos(ang),
+                     dist * 1.1 * math.sin(ang) * 0.85 - 0.05))
+        ch.scale(b, (0, 0.2, 0.2), (t0, 0.2, 0.2), (t0 + 0.15, 1.3, 1.3), (2.38, 0.5, 0.5))
+        ch.rotate(b, (0, 0), (t0, 0), (2.38, 200 * (1 if i % 2 else -1), L))
+        ch.color(b, (0, WHITE), (2.2, WHITE), (2.38, "#FFFFFF00"))
+    return sk, art
+
+
+OBJECTS = [nesttree, kite, ball, sandpit, flowerbed, butterfly, booth]
 
 
 def main():
