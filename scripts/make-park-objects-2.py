@@ -508,7 +508,6 @@ def nesttree():
                                               [line([(0.0, 0.0), (0.12, 0.1)], WOOD_DARK, 0.04), leaf(0.17, 0.17, 50), leaf(0.2, 0.05, 10)])})
 
     # Nest: the back rim, chicks and eggs, the woven front.
-    ny = by + 0.12
     sk.slot("nestBack", "nest", {"back": art.sprite("nestBack", (-0.54, 0.12, 0.54, 0.42),
                                                    [ellipse(0, 0.27, 0.49, 0.12, WOOD_DARK, DARK, 0.04), ellipse(0, 0.25, 0.42, 0.08, "#6E4A2C")])})
     egg_tints = ["#CDEBFA", "#FFF6DE", "#FFE3EC"]
@@ -591,11 +590,10 @@ def nesttree():
         h.show(c + "WingR", (0, None), (p, "wing"))
         # Pops up out of its shell, stretches, settles.
         h.translate(c, (0, 0, -0.12), (p, 0, -0.12, L), (p + 0.12, 0, 0.06), (p + 0.24, 0, -0.02), (p + 0.34, 0, 0), (3.0, 0, 0))
-        h.scale(c, (0, 0.8, 0.8), (p, 0.8, 0.8, L), (p + 0.12, 0.9, 1.15), (p + 0.24, 1.1, 0.9), (p + 0.36, 1, 1), (3.0, 1, 1))
+        stretch = [(0, 0.8, 0.8), (p, 0.8, 0.8, L), (p + 0.12, 0.9, 1.15), (p + 0.24, 1.1, 0.9), (p + 0.36, 1, 1)]
         # Cheeps: the beak opens, the chick stretches, a note rises.
         cheeps = [p + 0.45 + 0.42 * n + 0.07 * i for n in range(3) if p + 0.45 + 0.42 * n + 0.07 * i < 2.7]
         beak = [(0, None), (p, "closed")]
-        sc, tr = [], []
         for t in cheeps:
             beak += [(t, "open"), (t + 0.16, "closed")]
         h.show(c + "Beak", *beak)
@@ -605,10 +603,9 @@ def nesttree():
             wr += [(t, 0), (t + 0.06, 45), (t + 0.12, 0), (t + 0.18, 35), (t + 0.24, 0)]
         h.rotate(c + "WingL", *wl)
         h.rotate(c + "WingR", *wr)
-        sy = [(0, 1, 1)]
         for t in cheeps:
-            sy += [(t, 1, 1), (t + 0.08, 0.94, 1.1), (t + 0.2, 1.02, 0.98), (t + 0.3, 1, 1)]
-        h.scale(c + "WingL", (0, 1, 1), (3.0, 1, 1))
+            stretch += [(t, 1, 1), (t + 0.08, 0.94, 1.1), (t + 0.2, 1.02, 0.98), (t + 0.3, 1, 1)]
+        h.scale(c, *(stretch + [(3.0, 1, 1)]))
         # Head tilts between cheeps make them look at one another.
         tilt = [(-8, 6), (6, -6), (8, -5)][i]
         h.rotate(c, (0, 0), (p + 0.4, 0), (p + 0.55, tilt[0]), (2.5, tilt[1]), (2.8, 0), (3.0, 0))
@@ -675,7 +672,7 @@ def kite():
         sk.bone("string%d" % i, "root")
     sk.bone("fly", "root", x=K0[0], y=K0[1])
     sk.bone("kite", "fly", rotation=TILT)
-    sk.bone("tail0", "kite", y=-0.72, rotation=-90)
+    sk.bone("tail0", "kite", y=-0.72)
     for i in range(1, TAIL):
         sk.bone("tail%d" % i, "tail%d" % (i - 1), x=TAIL_LEN)
 
@@ -721,15 +718,11 @@ def kite():
         "closed": art.sprite("eyesClosed", (-0.2, -0.08, 0.2, 0.12),
                              [path("M-0.16 0.02 Q-0.11 -0.02 -0.06 0.02", None, DARK, 0.035), path("M0.06 0.02 Q0.11 -0.02 0.16 0.02", None, DARK, 0.035)])})
 
-    def rot2(v, deg):
-        a = math.radians(deg)
-        return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
-
     def idle_motion(t):
         u = 2 * math.pi * t / 2.0
         return (0.14 * math.sin(u), 0.07 * math.sin(2 * u)), TILT - 6 * math.sin(u)
 
-    def pose_of(motion, t, duration, flex_phase, tail_blend):
+    def pose_of(motion, t, duration):
         """Bone values at t: kite offset and turn, string pieces, tail angles."""
         (dx, dy), turn = motion(t)
         dt = 0.02
@@ -740,7 +733,7 @@ def kite():
         # String: a curve from the reel to the kite, bowed by the wind, slack when the kite is near.
         L = math.hypot(B[0] - A[0], B[1] - A[1])
         L0 = math.hypot(K0[0] - A[0], K0[1] - A[1])
-        sag = min(0.28 * (L0 / L) ** 2, 0.9) + 0.05 * math.sin(2 * math.pi * (t / 1.0 + flex_phase))
+        sag = min(0.28 * (L0 / L) ** 2, 0.9) + 0.05 * math.sin(2 * math.pi * t)
         nx, ny = (B[1] - A[1]) / L, -(B[0] - A[0]) / L
         C = ((A[0] + B[0]) / 2 + nx * sag, (A[1] + B[1]) / 2 + ny * sag)
         pts = [A] + quad(A, C, B, SEGMENTS)
@@ -756,7 +749,7 @@ def kite():
             world.append(base + 16 * math.sin(2 * math.pi * (t / 0.5 - 0.18 * i)) * (0.5 + 0.15 * i))
         return (dx, dy), turn, pieces, world
 
-    idle_pose0 = pose_of(idle_motion, 0.0, 2.0, 0.0, 0)
+    idle_pose0 = pose_of(idle_motion, 0.0, 2.0)
 
     def unwrap(angles):
         out = [angles[0]]
@@ -772,7 +765,7 @@ def kite():
         a = sk.anim(name, duration)
         n = round(duration / STEP)
         times = [duration * i / n for i in range(n + 1)]
-        poses = [pose_of(motion, t, duration, 0.0, 0) for t in times]
+        poses = [pose_of(motion, t, duration) for t in times]
         if end_blend:
             # The tail and string settle into the idle's first pose.
             for k, t in enumerate(times):
@@ -799,16 +792,18 @@ def kite():
                 rel.append(p[3][i] - parent)
             rel0 = world0[i] - (turn0 if i == 0 else world0[i - 1])
             rel = unwrap(rel)
-            setup = -90 if i == 0 else 0
-            a._bone("tail%d" % i, "rotate", [key(t, L, angle=r - rel0 + (rel0 - setup)) for t, r in zip(times, rel)])
+            a._bone("tail%d" % i, "rotate", [key(t, L, angle=r - rel0) for t, r in zip(times, rel)])
         return a
 
     # Setup pose: the idle's first frame.
-    _, _, pieces0, world0 = idle_pose0
+    _, turn0, pieces0, world0 = idle_pose0
     for b in sk.bones:
         if b["name"].startswith("string"):
             i = int(b["name"][6:])
             b.update({"x": r4(pieces0[i][0]), "y": r4(pieces0[i][1]), "rotation": r4(pieces0[i][2]), "scaleX": r4(pieces0[i][3])})
+        elif b["name"].startswith("tail"):
+            i = int(b["name"][4:])
+            b["rotation"] = r4(world0[i] - (turn0 if i == 0 else world0[i - 1]))
 
     idle = build("idle", 2.0, idle_motion, 0)
     idle.show("eyes", (0, "open"), (1.3, "closed"), (1.42, "open"))
@@ -895,7 +890,6 @@ def sandpit():
     flag = [line([(0, -0.3), (0, 0.22)], WOOD_DARK, 0.03), poly([(0.015, 0.22), (0.22, 0.15), (0.015, 0.08)], RED, DARK, 0.025),
             circle(0, 0.23, 0.022, YELLOW, DARK, 0.015)]
     sk.slot("flag", "flag", {"flag": art.sprite("flag", (-0.05, -0.33, 0.25, 0.27), flag)}, shown=False)
-    keep = [poly([(-0.14, 0), (0.14, 0)] + crenels(-0.16, 0.16, 0.52, 3, 0.07)[::-1][::-1] + [(-0.14, 0)], **wall)]
     keep = [poly([(-0.14, 0.0), (0.14, 0.0), (0.16, 0.5)] + crenels(-0.16, 0.16, 0.5, 3, 0.07) + [(-0.16, 0.5)], **wall),
             path("M-0.045 0.3 L-0.045 0.36 Q0 0.42 0.045 0.36 L0.045 0.3 Z", "#A97B35", DARK, 0.02),
             line([(-0.12, 0.18), (0.12, 0.18)], SAND_DARK, 0.025)]
@@ -922,7 +916,6 @@ def sandpit():
              path("M-0.13 0.16 L0.13 0.16 L0.12 -0.06 Q0 -0.18 -0.12 -0.06 Z", YELLOW, DARK, 0.04),
              line([(0, 0.12), (0, -0.05)], "#E0B020", 0.03)]
     sk.slot("spade", "spade", {"spade": art.sprite("spade", (-0.16, -0.17, 0.16, 0.71), spade)})
-    mound = [ellipse(0, 0.0, 0.2, 0.06, SAND, DARK, 0.03), ellipse(-0.05, 0.015, 0.08, 0.02, SAND_LIGHT)]
     sk.slot("mound", "frame", {"mound": art.sprite("mound", (-1.38, 0.2, -0.82, 0.38), [
         ellipse(-1.1, 0.28, 0.24, 0.06, SAND, SAND_DARK, 0.03), ellipse(-1.16, 0.295, 0.09, 0.02, SAND_LIGHT)])})
     grain = art.sprite("grain", (-0.09, -0.07, 0.09, 0.07), [circle(-0.02, 0, 0.05, SAND, DARK, 0.022), circle(0.045, 0.015, 0.03, SAND, DARK, 0.02),
