@@ -72,8 +72,8 @@ void LoadContext::Fail(std::string message) {
     _error = where.Describe() + ": " + message;
 }
 
-void LoadContext::DeferReference(std::string id, Binder bind) {
-    _pending.push_back({idPrefix + id, where, std::move(bind), _fieldOwner, _fieldName});
+void LoadContext::DeferReference(std::string id, Binder bind, bool inPrefabScope) {
+    _pending.push_back({inPrefabScope ? idPrefix + id : std::move(id), where, std::move(bind), _fieldOwner, _fieldName});
 }
 
 void LoadContext::BeginField(const void* owner, const std::string& field) {

@@ -66,7 +66,8 @@ public:
     const std::string& error() const { return _error; }
 
     using Binder = std::function<void(LoadContext&, const std::string& fullId)>;
-    void DeferReference(std::string id, Binder bind);
+    // Object ids are scoped to the prefab instance being read; asset ids are global.
+    void DeferReference(std::string id, Binder bind, bool inPrefabScope = true);
     // A top-level field is read (again, when an override replaces a prefab's value): its
     // earlier deferred references point into the old value and are dropped.
     void BeginField(const void* owner, const std::string& field);
@@ -313,8 +314,10 @@ struct FieldCodec<Ref<T>> {
         if (j.is_null()) return;
         if (!j.is_string()) return ctx.Fail("expected a reference id, got " + JsonKind(j));
         Ref<T>* target = &v;
-        ctx.DeferReference(j.get<std::string>(),
-                           [target](LoadContext& c, const std::string& fullId) { BindReference(*target, fullId, c); });
+        ctx.DeferReference(
+            j.get<std::string>(),
+            [target](LoadContext& c, const std::string& fullId) { BindReference(*target, fullId, c); },
+            !std::is_base_of_v<DataAsset, T>);
     }
     static Json Write(const Ref<T>& v) {
         T* t = v.get();

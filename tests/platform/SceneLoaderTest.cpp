@@ -35,7 +35,7 @@ protected:
             "components": [{"type": "Probe", "fields": {"label": "bird"}}],
             "children": [
                 {"id": "body", "name": "Body", "position": [0, 1, 0],
-                 "components": [{"type": "Everything", "fields": {"_target": "wing", "_count": 1}}]},
+                 "components": [{"type": "Everything", "fields": {"_target": "wing", "_count": 1, "_speed": "BirdSpeed"}}]},
                 {"id": "wing", "name": "Wing"}
             ]})");
         content.Write("prefabs/Flock.json", R"({
@@ -133,6 +133,9 @@ TEST_F(SceneLoaderTest, PrefabInstancesWithOverrides) {
     EXPECT_EQ(e1->_target.get(), &wing1->transform());  // prefab-local reference
     EXPECT_EQ(e1->_object->name(), "Target");             // scene reference given at the instance
     EXPECT_EQ(body2->GetComponent<Everything>()->_count, 1);
+    // An asset id is global: it is not read as one of the instance's objects.
+    ASSERT_TRUE(body2->GetComponent<Everything>()->_speed);
+    EXPECT_FLOAT_EQ(body2->GetComponent<Everything>()->_speed->_speed, 4.5f);
 }
 
 TEST_F(SceneLoaderTest, OverridesReplaceWhatThePrefabSaid) {
