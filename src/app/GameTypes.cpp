@@ -3,6 +3,7 @@
 #include "app/demo/DemoComponents.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
+#include "player/PlayerTypes.h"
 
 namespace App {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     done = true;
     Platform::RegisterPlatformTypes();
     Demo::RegisterDemoTypes();
+    Player::RegisterTypes();
 }
 
 }  // namespace App
