@@ -1,9 +1,11 @@
 #include "app/GameTypes.h"
 
 #include "app/demo/DemoComponents.h"
+#include "camera/CameraTypes.h"
+#include "input/InputTypes.h"
+#include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
-#include "player/PlayerTypes.h"
 
 namespace App {
 
@@ -12,8 +14,10 @@ void RegisterGameTypes() {
     if (done) return;
     done = true;
     Platform::RegisterPlatformTypes();
-    Demo::RegisterDemoTypes();
+    Input::RegisterTypes();
+    CameraSystems::RegisterTypes();
     Player::RegisterTypes();
+    Demo::RegisterDemoTypes();
 }
 
 }  // namespace App

@@ -10,7 +10,7 @@ namespace Input {
 // Typed view of the "GameplayInput" map.
 class GameplayInputActions {
 public:
-    explicit GameplayInputActions(Platform::InputActionMap& map);
+    explicit GameplayInputActions(Platform::InputActionAsset& asset);
     Platform::InputAction& Click;
     Platform::InputAction& Position;
     Platform::InputActionMap& Get() { return _map; }

@@ -16,6 +16,7 @@
 #include "platform/ProjectSettings.h"
 #include "platform/PublisherSettings.h"
 #include "platform/Random.h"
+#include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRunner.h"
 #include "platform/inputactions/InputActions.h"
@@ -153,6 +154,14 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
     if (!options.scriptFile.empty()) {
         _script = std::make_unique<ScriptRunner>(*this);
         if (!_script->Load(options.scriptFile, error)) return false;
+    }
+
+    // Made before the first scene whichever scene the run starts in, so what they hold
+    // exists before any scene's components run.
+    for (const std::string& prefab : ProjectSettings::PersistentPrefabs()) {
+        GameObject* root = SceneLoader::InstantiatePrefab(*_world, prefab, nullptr, error);
+        if (!root) return false;
+        _world->DontDestroyOnLoad(root);
     }
 
     std::string scene = options.scene;

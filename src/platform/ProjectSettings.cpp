@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 std::vector<std::string> g_scenes;
 std::vector<std::string> g_layers{"Default"};
+std::vector<std::string> g_persistent;
 const std::string g_empty;
 }  // namespace
 
@@ -45,7 +46,22 @@ bool ProjectSettings::Load(std::string& error) {
         error = where + ": field 'layers': at most 32 layers";
         return false;
     }
+    std::vector<std::string> persistent;
+    if (auto it = j.find("persistentPrefabs"); it != j.end()) {
+        if (!it->is_array()) {
+            error = where + ": field 'persistentPrefabs': expected a list of prefab names";
+            return false;
+        }
+        for (const auto& e : *it) {
+            if (!e.is_string() || e.get<std::string>().empty()) {
+                error = where + ": field 'persistentPrefabs': expected a list of prefab names";
+                return false;
+            }
+            persistent.push_back(e.get<std::string>());
+        }
+    }
     Set(std::move(scenes), std::move(layers));
+    g_persistent = std::move(persistent);
     return true;
 }
 
@@ -56,6 +72,10 @@ void ProjectSettings::Set(std::vector<std::string> scenes, std::vector<std::stri
 }
 
 const std::vector<std::string>& ProjectSettings::Scenes() { return g_scenes; }
+
+const std::vector<std::string>& ProjectSettings::PersistentPrefabs() { return g_persistent; }
+
+void ProjectSettings::SetPersistentPrefabs(std::vector<std::string> prefabs) { g_persistent = std::move(prefabs); }
 
 int ProjectSettings::SceneIndex(std::string_view name) {
     for (std::size_t i = 0; i < g_scenes.size(); ++i)

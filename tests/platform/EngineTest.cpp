@@ -144,3 +144,56 @@ TEST_F(EngineTest, TimeSinceSceneLoadStartsAgainAtEachLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes, when it wakes, whether the persistent object was there already.
+class SeesPersistent : public Component {
+public:
+    static inline int seen = -1;
+
+protected:
+    void Awake() override { seen = World::Current()->Find("Keeper") != nullptr ? 1 : 0; }
+};
+
+TEST(PersistentPrefabs, ExistBeforeTheFirstSceneWhicheverItIsAndSurviveLoads) {
+    TestTypes::Register();
+    TestTypes::RegisterOnce<SeesPersistent>("Tests.SeesPersistent");
+    for (const char* start : {"", "Other"}) {
+        SCOPED_TRACE(start);
+        TestSupport::TempContent content;
+        content.Write("project.json",
+                      R"({"scenes": ["Main", "Other"], "layers": ["Default"], "persistentPrefabs": ["Keeper"]})");
+        content.Write("prefabs/Keeper.json", R"({"name": "Keeper"})");
+        content.Write("scenes/Main.json", R"({"objects": [{"id": "s", "components": [{"type": "SeesPersistent"}]}]})");
+        content.Write("scenes/Other.json", R"({"objects": [{"id": "s", "components": [{"type": "SeesPersistent"}]}]})");
+        content.Write("settings.json", "{}");
+        SeesPersistent::seen = -1;
+        Engine engine;
+        EngineOptions o = content.HeadlessOptions();
+        o.scene = start;
+        std::string error;
+        ASSERT_TRUE(engine.Init(o, error)) << error;
+        EXPECT_EQ(SeesPersistent::seen, 1);
+        SceneManager::LoadScene("Main");
+        engine.Frame(Engine::FixedStep);
+        GameObject* keeper = engine.world().Find("Keeper");
+        ASSERT_NE(keeper, nullptr);
+        EXPECT_EQ(keeper->sceneHandle(), PersistentScene);
+        engine.Shutdown();
+    }
+}
+
+TEST(PersistentPrefabs, ABrokenPrefabStopsTheStartWithItsName) {
+    TestSupport::TempContent content;
+    content.Write("project.json", R"({"scenes": ["Main"], "persistentPrefabs": ["Missing"], "layers": ["Default"]})");
+    content.Write("scenes/Main.json", R"({"objects": []})");
+    content.Write("settings.json", "{}");
+    Engine engine;
+    std::string error;
+    EXPECT_FALSE(engine.Init(content.HeadlessOptions(), error));
+    EXPECT_NE(error.find("Missing"), std::string::npos) << error;
+    engine.Shutdown();
+}
+
+}  // namespace
