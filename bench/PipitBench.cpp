@@ -20,6 +20,9 @@
 
 #include "app/GameTypes.h"
 #include "app/Options.h"
+#include "interactive/DropInputBase.h"
+#include "platform/World.h"
+#include "player/PlayerFacade.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/InputDevices.h"
@@ -130,6 +133,64 @@ void NullFrame(benchmark::State& state, std::string scene) {
     row.allocsPerFrame = static_cast<double>(g_allocations.load()) / CountedFrames;
 }
 
+// Keeps one interaction running on the bird: whenever none runs, the next object of the
+// scene starts one where the bird would stand, so skeletons, folders, zoom and tweens all work.
+struct Interactions {
+    using DropInputBase = Interactive::DropInputInteractive::DropInputBase;
+    std::vector<DropInputBase*> objects;
+    Move::Animation::ISkeletonHandler* bird = nullptr;
+    DropInputBase* running = nullptr;
+    std::size_t next = 0;
+
+    explicit Interactions(Platform::World& world) {
+        world.ForEachComponent([this](Platform::Component* c) {
+            if (auto* d = dynamic_cast<DropInputBase*>(c)) objects.push_back(d);
+            if (auto* f = dynamic_cast<Player::PlayerFacade*>(c)) bird = f->GetSceletonHandler();
+        });
+    }
+    bool ok() const { return bird && !objects.empty(); }
+    void Tick() {
+        if (running || !ok()) return;
+        running = objects[next++ % objects.size()];
+        running->EndInteracting().Subscribe(this, &Ended);
+        Platform::Vector2 at = running->GetStartPosition();
+        bird->GetTransform().SetPosition({at.x, at.y, 0});
+        running->Interact(*bird);
+    }
+    static void Ended(void* self) {
+        auto* me = static_cast<Interactions*>(self);
+        me->running->EndInteracting().Unsubscribe(self, &Ended);
+        me->running = nullptr;
+    }
+};
+
+void InteractingFrame(benchmark::State& state, std::string scene) {
+    RunningScene run(scene, false, true);
+    if (!run.ok) return state.SkipWithError("scene did not start");
+    Interactions acting(run.engine.world());
+    if (!acting.ok()) return state.SkipWithError("no interactive objects");
+    auto frame = [&] {
+        acting.Tick();
+        run.engine.Frame(Step);
+    };
+    // Once round every object, so every folder and its pools are warm.
+    for (int i = 0; i < 60 * 60 && acting.next <= acting.objects.size(); ++i) frame();
+    for (auto _ : state) frame();
+    Row& row = g_rows[scene + " acting"];
+    row.drawCalls = run.engine.render().drawCalls();
+    row.triangles = static_cast<double>(run.engine.render().triangles());
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < CountedFrames; ++i) frame();
+    g_counting = false;
+    row.allocsPerFrame = static_cast<double>(g_allocations.load()) / CountedFrames;
+}
+
+bool HasInteractions(const std::string& scene) {
+    RunningScene run(scene, false, true);
+    return run.ok && Interactions(run.engine.world()).ok();
+}
+
 void SoftwareFrame(benchmark::State& state, std::string scene) {
     RunningScene run(scene, true, false);
     if (!run.ok) return state.SkipWithError("scene did not start");
@@ -221,6 +282,7 @@ public:
             if (kind == "NullFrame") row.nullFrameUs = us;
             if (kind == "SoftwareFrame") row.softwareFrameUs = us;
             if (kind == "SceneLoad") row.loadMs = us / 1000;
+            if (kind == "Interacting") g_rows[scene + " acting"].nullFrameUs = us;
         }
     }
 };
@@ -233,10 +295,10 @@ std::string Cell(double v, int decimals) {
 }
 
 void PrintTable() {
-    std::printf("\n%-12s %12s %8s %10s %14s %12s %9s %10s %9s\n", "scene", "frame us", "draws", "triangles",
+    std::printf("\n%-16s %12s %8s %10s %14s %12s %9s %10s %9s\n", "scene", "frame us", "draws", "triangles",
                 "sw 1280x720 us", "allocs/frame", "load ms", "start ms", "peak MB");
     for (const auto& [scene, r] : g_rows)
-        std::printf("%-12s %12s %8s %10s %14s %12s %9s %10s %9s\n", scene.c_str(), Cell(r.nullFrameUs, 1).c_str(),
+        std::printf("%-16s %12s %8s %10s %14s %12s %9s %10s %9s\n", scene.c_str(), Cell(r.nullFrameUs, 1).c_str(),
                     Cell(r.drawCalls, 0).c_str(), Cell(r.triangles, 0).c_str(), Cell(r.softwareFrameUs, 0).c_str(),
                     Cell(r.allocsPerFrame, 2).c_str(), Cell(r.loadMs, 2).c_str(), Cell(r.startMs, 1).c_str(),
                     Cell(r.peakRssMb, 1).c_str());
@@ -269,6 +331,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMicrosecond);
+        if (HasInteractions(scene))
+            benchmark::RegisterBenchmark(("Interacting/" + scene).c_str(), InteractingFrame, scene)
+                ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;

@@ -14,6 +14,8 @@ public:
     Platform::Event<> Ended;
 
     virtual void Animate(Move::Animation::ISkeletonHandler& skeletonHandler) = 0;
+    // False for a folder that never raises Ended: it must not stand first in a list.
+    virtual bool RaisesEnded() const { return true; }
 
 protected:
     void Notify() { Ended.Raise(); }

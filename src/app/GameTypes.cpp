@@ -1,8 +1,10 @@
 #include "app/GameTypes.h"
 
+#include "animation/AnimationTypes.h"
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "input/InputTypes.h"
+#include "interactive/InteractiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
@@ -18,6 +20,8 @@ void RegisterGameTypes() {
     CameraSystems::RegisterTypes();
     Player::RegisterTypes();
     Demo::RegisterDemoTypes();
+    Interactive::RegisterTypes();
+    Interactive::Animation::RegisterTypes();
 }
 
 }  // namespace App

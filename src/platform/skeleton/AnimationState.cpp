@@ -94,6 +94,26 @@ void AnimationState::CheckComplete(int track, TrackEntryState& e, double before)
     }
 }
 
+void AnimationState::FireKeys(int track, const TrackEntryState& e, double from, double to) {
+    const auto& keys = e.animation->events;
+    if (keys.empty() || !(to > from)) return;
+    const double duration = e.animation->duration;
+    auto fire = [&](double offset, double lo, double hi) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const double at = offset + keys[i].time;
+            if (at + Epsilon >= lo && at + Epsilon < hi && _events.size() < EventCapacity)
+                _events.push_back({TrackEventKind::Event, track, e.serial, e.animation, static_cast<int>(i)});
+        }
+    };
+    if (!e.loop || !(duration > 0)) {
+        fire(0, from, to);
+        return;
+    }
+    // A long frame may cross more than one cycle; a short loop must not flood the queue.
+    double cycle = std::floor((from + Epsilon) / duration);
+    for (int n = 0; n < 4 && cycle * duration < to; ++n, cycle += 1) fire(cycle * duration, from, to);
+}
+
 void AnimationState::Advance(double delta) {
     for (int t = 0; t < MaxTracks; ++t) {
         auto& entries = _tracks[static_cast<std::size_t>(t)];
@@ -106,6 +126,8 @@ void AnimationState::Advance(double delta) {
         }
         double before = current->time;
         current->time += delta * current->timeScale;
+        // Not past the hand-over: what comes after it belongs to the next entry.
+        FireKeys(t, *current, before, entries.size() > 1 ? std::min(current->time, HandOver(entries[0], entries[1])) : current->time);
         CheckComplete(t, *current, before);
         while (entries.size() > 1) {
             double at = HandOver(entries[0], entries[1]);
@@ -119,6 +141,7 @@ void AnimationState::Advance(double delta) {
             current->queuedAt = 0;
             _slotsToSetup = true;
             Push(TrackEventKind::Start, t, *current);
+            FireKeys(t, *current, 0, entries.size() > 1 ? std::min(current->time, HandOver(entries[0], entries[1])) : current->time);
             CheckComplete(t, *current, 0);
         }
         // A loop left alone keeps its time small, so its float samples stay exact.

@@ -22,13 +22,14 @@ struct TrackEntryState {
     bool completed = false;
 };
 
-enum class TrackEventKind { Start, Complete, End };
+enum class TrackEventKind { Start, Complete, End, Event };
 
 struct TrackEvent {
     TrackEventKind kind;
     int track;
     std::uint32_t serial;
     const AnimationData* animation;
+    int key = -1;  // the animation's event key, for Event
 };
 
 // The tracks of one animator, without mixing: a later track's keys win over an earlier's.
@@ -60,6 +61,8 @@ private:
     TrackEntryState Make(const AnimationData& animation, bool loop);
     void Push(TrackEventKind kind, int track, const TrackEntryState& e);
     void CheckComplete(int track, TrackEntryState& e, double before);
+    // The event keys the entry's time passed in [from, to), cycle by cycle for a loop.
+    void FireKeys(int track, const TrackEntryState& e, double from, double to);
     // The time of `current` at which `next` takes over.
     static double HandOver(const TrackEntryState& current, const TrackEntryState& next);
 

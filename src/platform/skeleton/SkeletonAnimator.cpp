@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Sprite.h"
@@ -212,6 +213,13 @@ void SkeletonAnimator::RaiseEvents() {
             case TrackEventKind::Start: AnimationStarted.Raise(entry); break;
             case TrackEventKind::Complete: AnimationCompleted.Raise(entry); break;
             case TrackEventKind::End: AnimationEnded.Raise(entry); break;
+            case TrackEventKind::Event: {
+                const AnimationEventKey& key = e.animation->events[static_cast<std::size_t>(e.key)];
+                if (key.sound)
+                    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(key.sound, key.volume);
+                AnimationEvent.Raise(entry, key);
+                break;
+            }
         }
         if (!ObjectTable::IsAlive(self)) return;  // a listener destroyed us at once
     }

@@ -112,6 +112,9 @@ public:
     Event<TrackEntry> AnimationStarted;
     Event<TrackEntry> AnimationCompleted;  // each cycle of a loop, or the end of a one-shot
     Event<TrackEntry> AnimationEnded;      // replaced, cleared, or followed by the next
+    // An event key the playing time passed. Its sound, if any, is played on the object's
+    // AudioSource (none there: silence) before the listeners hear of it.
+    Event<TrackEntry, const AnimationEventKey&> AnimationEvent;
 
     void Draw(DrawContext& ctx) override;
 

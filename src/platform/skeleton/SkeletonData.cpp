@@ -6,6 +6,7 @@
 
 #include "platform/Content.h"
 #include "platform/Fields.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Sprite.h"
 
@@ -394,7 +395,7 @@ private:
     }
 
     bool ReadAnimation(const Json& j, const std::string& p, AnimationData& anim) {
-        if (!Object(j, p) || !Keys(j, p, {"duration", "bones", "slots"})) return false;
+        if (!Object(j, p) || !Keys(j, p, {"duration", "bones", "slots", "events"})) return false;
         float end = 0, duration = -1;
         if (!Number(j, p, "duration", duration)) return false;
         if (j.contains("duration") && duration < 0) return Fail(Join(p, "duration"), "a duration cannot be negative");
@@ -470,7 +471,34 @@ private:
                 }
             }
         }
+        if (!ReadEvents(Member(j, "events"), Join(p, "events"), anim)) return false;
         anim.duration = duration >= 0 ? duration : end;
+        return true;
+    }
+
+    bool ReadEvents(const Json& j, const std::string& p, AnimationData& anim) {
+        if (j.is_null()) return true;
+        if (!KeyList(j, p)) return false;
+        float previous = 0;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const std::string kp = Index(p, i);
+            const Json& k = j[i];
+            AnimationEventKey key;
+            if (!KeyBase(k, kp, key.time, previous, nullptr) || !Keys(k, kp, {"time", "name", "sound", "volume"}))
+                return false;
+            if (!Text(k, kp, "name", key.name, false)) return false;
+            std::string sound;
+            if (!Text(k, kp, "sound", sound, false)) return false;
+            if (!Number(k, kp, "volume", key.volume)) return false;
+            if (!(key.volume >= 0 && key.volume <= 1)) return Fail(Join(kp, "volume"), "a volume goes from 0 to 1");
+            if (!sound.empty()) {
+                std::string error;
+                key.sound = AudioClip::LoadResource(sound, error);
+                if (!key.sound) return Fail(Join(kp, "sound"), "cannot load sound '" + sound + "': " + error);
+            }
+            previous = key.time;
+            anim.events.push_back(std::move(key));
+        }
         return true;
     }
 

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class AudioClip;
+
 class Sprite;
 
 // A bone's placement relative to its parent: translate, then turn, then scale.
@@ -102,12 +104,22 @@ struct SlotAttachmentTimeline {
     std::vector<AttachmentKey> keys;
 };
 
+// A moment of an animation the game may hear of; with a sound, the animator plays it on
+// its object's audio source, so a creak lands on the very frame the swing turns.
+struct AnimationEventKey {
+    float time = 0;
+    std::string name;
+    const AudioClip* sound = nullptr;
+    float volume = 1;
+};
+
 struct AnimationData {
     std::string name;
     float duration = 0;  // explicit, or the time of the last key
     std::vector<BoneTimeline> bones;
     std::vector<SlotColorTimeline> colors;
     std::vector<SlotAttachmentTimeline> attachments;
+    std::vector<AnimationEventKey> events;  // in time order
 };
 
 // Skeleton data from a JSON file under content/ (see docs/architecture.md for the

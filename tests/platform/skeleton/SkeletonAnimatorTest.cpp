@@ -10,6 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include <filesystem>
 #include "platform/skeleton/SkeletonAnimator.h"
 
 using namespace Platform;
@@ -309,6 +312,77 @@ TEST_F(SkeletonAnimator_, ANewAnimationStartsFromTheSetupLook) {
     ASSERT_TRUE(animator->pose().AttachmentOf(0));
     EXPECT_EQ(animator->pose().AttachmentOf(0)->kind, AttachmentKind::Rectangle);
     EXPECT_EQ(animator->pose().slots()[0].color, (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* Ticker = R"({
+  "bones": [{"name": "root"}],
+  "slots": [],
+  "skins": {"default": {"attachments": {}}},
+  "animations": {
+    "tick": {"duration": 0.5, "events": [{"time": 0, "name": "a"}, {"time": 0.25, "name": "b"}]},
+    "shot": {"duration": 0.5, "events": [{"time": 0.4, "name": "bang", "sound": "sounds/pop.wav", "volume": 0.5}]}
+  }
+})";
+
+// Event keys fire once each time the playing time passes them, cycle after cycle, never
+// past a hand-over, and a key's sound plays on the object's source.
+TEST(SkeletonEvents, KeysFireAsTimePassesThemAndPlayTheirSound) {
+    TestSupport::TempContent content;
+    std::filesystem::create_directories(content.path() / "sounds");
+    std::filesystem::copy_file(std::filesystem::path(PIPIT_SOURCE_CONTENT) / "sounds/pop.wav",
+                               content.path() / "sounds/pop.wav");
+    std::string error;
+    const SkeletonData* data = SkeletonTest::Load(content, "ticker", Ticker, error);
+    ASSERT_TRUE(data) << error;
+    World world;
+    GameObject* object = world.CreateGameObject("ticker");
+    auto* source = object->AddComponent<AudioSource>();
+    auto* animator = object->AddComponent<SkeletonAnimator>();
+    animator->SetSkeleton(data);
+    struct Heard {
+        std::vector<std::string> lines;
+    } heard;
+    animator->AnimationEvent.Subscribe(&heard, [](void* h, TrackEntry, const AnimationEventKey& key) {
+        static_cast<Heard*>(h)->lines.push_back(key.name + "@" + std::to_string(std::lround(Time::time() * 60)));
+    });
+    Time::Reset();
+    animator->SetAnimation(0, "tick", true);
+    auto frame = [&] {
+        Time::BeginFrame(1.0 / 60);
+        world.BeginFrame();
+        world.RunStarts();
+        world.RunLateUpdates();
+    };
+    for (int f = 0; f < 66; ++f) {
+        if (f == 40) animator->AddAnimation(0, "shot", false);
+        frame();
+    }
+    // "tick" runs from frame 2 (set in frame 1, moving from the next); "shot" takes over at
+    // the end of the cycle in which it was queued.
+    const std::vector<std::string> expected = {"a@2", "b@17", "a@32", "b@47", "bang@86"};
+    for (int f = 66; f < 86; ++f) frame();
+    EXPECT_EQ(heard.lines, expected);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(world.Service<AudioSystem>().voiceCount(), 1) << "the key's sound plays on the object's source";
+    for (int f = 86; f < 120; ++f) frame();
+    EXPECT_EQ(heard.lines, expected) << "a one-shot held at its end fires nothing more";
+}
+
+TEST(SkeletonEvents, ABadEventKeyNamesItsField) {
+    TestSupport::TempContent content;
+    std::string error;
+    EXPECT_FALSE(SkeletonTest::Load(content, "bad", R"({"bones": [{"name": "root"}], "slots": [],
+        "skins": {"default": {"attachments": {}}},
+        "animations": {"a": {"duration": 1, "events": [{"time": 0.5, "volume": 3}]}}})", error));
+    EXPECT_NE(error.find("animations.a.events[0].volume"), std::string::npos) << error;
+    EXPECT_FALSE(SkeletonTest::Load(content, "bad2", R"({"bones": [{"name": "root"}], "slots": [],
+        "skins": {"default": {"attachments": {}}},
+        "animations": {"a": {"duration": 1, "events": [{"time": 0.5, "sound": "sounds/none.wav"}]}}})", error));
+    EXPECT_NE(error.find("events[0].sound"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "interactive/InteractiveTypes.h"
+
+#include "interactive/ConnectingPlayerDropInput.h"
+#include "interactive/DropInputComplicatedInteractive.h"
+#include "interactive/DropInputMultipleAnimation.h"
+#include "interactive/DropInputWithMultiplePosition.h"
+#include "interactive/OneTimeInteractive.h"
+#include "platform/Fields.h"
+
+namespace Interactive {
+
+void RegisterTypes() {
+    using namespace DropInputInteractive;
+    auto& r = Platform::TypeRegistry::Instance();
+    r.Register<ConnectingPlayerDropInput>("Interactive.DropInputInteractive.ConnectingPlayerDropInput");
+    r.Register<DropInputComplicatedInteractive>("Interactive.DropInputInteractive.DropInputComplicatedInteractive");
+    r.Register<DropInputMultipleAnimation>("Interactive.DropInputInteractive.DropInputMultipleAnimation");
+    r.Register<DropInputMultipleAnimationWithLookPosition>(
+        "Interactive.DropInputInteractive.DropInputMultipleAnimationWithLookPosition");
+    r.Register<DropInputWithMultiplePosition>("Interactive.DropInputInteractive.DropInputWithMultiplePosition");
+    r.Register<OneTimeInteractive>("Interactive.DropInputInteractive.OneTimeInteractive");
+}
+
+}  // namespace Interactive

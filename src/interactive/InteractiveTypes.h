@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Interactive {
+
+// The interactive objects' component types, for the game's one list.
+void RegisterTypes();
+
+}  // namespace Interactive
