@@ -49,7 +49,8 @@ void PlayerMover::Update() {
     const Vector2 target = _currentPosition.xy();
     const float dist = Vector2::Distance(here, target);
     const float factor = (dist + SpeedUpDistance) / SpeedUpDistance;
-    const float speed = _moveSpeed ? _moveSpeed->Speed() : 0;
+    const MoveSpeed* moveSpeed = _moveSpeed.get();
+    const float speed = moveSpeed ? moveSpeed->Speed() : 0;
     const float step = factor * speed * Platform::Time::deltaTime();
     const Vector2 next = dist <= step ? target : here + (target - here) / dist * step;
     transform().SetPosition(Vector3(next, 0));
