@@ -2,6 +2,7 @@
 
 #include "input/InputFolder.h"
 #include "input/InputHandler.h"
+#include "input/InputScript.h"
 #include "platform/Fields.h"
 
 namespace Input {
@@ -12,6 +13,7 @@ void RegisterTypes() {
     r.Register<InputHandler>("Input.InputHandler");
     r.Register<ButtonInputHandler>("Input.ButtonInputHandler");
     r.Register<PointerInputHandler>("Input.PointerInputHandler");
+    AddScriptCommands();
 }
 
 }  // namespace Input

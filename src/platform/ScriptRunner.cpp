@@ -134,6 +134,26 @@ ScriptRunner::Status ScriptRunner::Advance() {
         const Line& line = _lines[_next++];
         std::string error;
         auto it = Commands().find(line.command);
+        if (line.command == "within") {
+            // An expectation that must come true within a time: tried once a frame until then.
+            if (_withinLeft < 0) {
+                float seconds = 0;
+                ParseFloat(line.args[0], seconds);
+                _withinLeft = static_cast<long>(std::ceil(seconds / Engine::FixedStep - 1e-6));
+            }
+            if (!it->second.run(*this, line, error)) {
+                if (_withinLeft-- > 0) {
+                    --_next;
+                    return Status::Running;
+                }
+                _withinLeft = -1;
+                _error = "line " + std::to_string(line.number) + ": within " + line.args[0] + " s: " + error;
+                _forced = Status::Failed;
+                return _forced;
+            }
+            _withinLeft = -1;
+            continue;
+        }
         if (!it->second.run(*this, line, error)) {
             _error = "line " + std::to_string(line.number) + ": " + line.command + ": " + error;
             _forced = Status::Failed;
@@ -161,6 +181,19 @@ Vector2 ScriptRunner::ToScript(Vector2 p) const {
     float sx = Screen::width() > 0 ? static_cast<float>(o.width) / static_cast<float>(Screen::width()) : 1.0f;
     float sy = Screen::height() > 0 ? static_cast<float>(o.height) / static_cast<float>(Screen::height()) : 1.0f;
     return {p.x * sx, p.y * sy};
+}
+
+bool ScriptRunner::RunLine(const Line& line, std::string& error) {
+    auto it = Commands().find(line.command);
+    if (it == Commands().end()) return error = "unknown command '" + line.command + "'", false;
+    const int n = static_cast<int>(line.args.size());
+    if (n < it->second.minArgs || (it->second.maxArgs >= 0 && n > it->second.maxArgs))
+        return error = line.command + ": wrong number of arguments", false;
+    if (!it->second.run(*this, line, error)) {
+        error = line.command + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 GameObject* ScriptRunner::FindObject(std::string_view name) const {
@@ -199,6 +232,47 @@ void ScriptRunner::RegisterBuiltins() {
                      r.WaitFrames(static_cast<long>(std::ceil(seconds / Engine::FixedStep - 1e-6)));
                      return true;
                  }};
+    c["within"] = {2, -1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                       float seconds;
+                       if (!ParseFloat(l.args[0], seconds) || seconds < 0) return e = "expected seconds", false;
+                       if (!l.args[1].starts_with("expect-")) return e = "only an expect- command can wait", false;
+                       Line inner{l.number, l.args[1], {l.args.begin() + 2, l.args.end()}};
+                       return r.RunLine(inner, e);
+                   }};
+    c["expect-position"] = {3, 4, [](ScriptRunner& r, const Line& l, std::string& e) {
+                                GameObject* go = r.FindObject(l.args[0]);
+                                if (!go) return e = "no object named '" + l.args[0] + "'", false;
+                                float x, y, tolerance = 0.05f;
+                                if (!ParseFloat(l.args[1], x) || !ParseFloat(l.args[2], y) ||
+                                    (l.args.size() > 3 && !ParseFloat(l.args[3], tolerance)))
+                                    return e = "expected world coordinates X Y and a tolerance", false;
+                                const Vector3 p = go->transform().position();
+                                if (std::fabs(p.x - x) <= tolerance && std::fabs(p.y - y) <= tolerance) return true;
+                                std::ostringstream out;
+                                out << std::fixed << std::setprecision(2) << "object '" << l.args[0] << "' is at ("
+                                    << p.x << ", " << p.y << ")";
+                                return e = out.str(), false;
+                            }};
+    c["expect-facing"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
+                              GameObject* go = r.FindObject(l.args[0]);
+                              if (!go) return e = "no object named '" + l.args[0] + "'", false;
+                              if (l.args[1] != "left" && l.args[1] != "right") return e = "expected left or right", false;
+                              const float x = go->transform().right().x;
+                              const char* facing = x > 0.5f ? "right" : (x < -0.5f ? "left" : "neither way");
+                              if (l.args[1] == facing) return true;
+                              return e = "object '" + l.args[0] + "' faces " + facing, false;
+                          }};
+    c["expect-camera-size"] = {1, 2, [](ScriptRunner&, const Line& l, std::string& e) {
+                                   float size, tolerance = 0.02f;
+                                   if (!ParseFloat(l.args[0], size) || (l.args.size() > 1 && !ParseFloat(l.args[1], tolerance)))
+                                       return e = "expected an orthographic size and a tolerance", false;
+                                   Camera* cam = Camera::main();
+                                   if (!cam) return e = "no main camera", false;
+                                   if (std::fabs(cam->orthographicSize - size) <= tolerance) return true;
+                                   std::ostringstream out;
+                                   out << std::fixed << std::setprecision(2) << "the camera's size is " << cam->orthographicSize;
+                                   return e = out.str(), false;
+                               }};
     c["press"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
                       Vector2 p;
                       if (!ParsePoint(l, 0, p, e)) return false;

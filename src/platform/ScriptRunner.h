@@ -58,6 +58,8 @@ public:
     bool ScreenPointOf(const GameObject& object, Vector2& out) const;
     GameObject* FindObject(std::string_view name) const;
     void Finish(Status status) { _forced = status; }
+    // Runs another command's line as if it stood in the script (for commands that wrap one).
+    bool RunLine(const Line& line, std::string& error);
 
     // Set by the UI layer: the centre of an object's rectangle in drawable pixels.
     static inline std::function<bool(const GameObject&, Vector2&)> uiCentre;
@@ -70,6 +72,8 @@ private:
     std::vector<Line> _lines;
     std::size_t _next = 0;
     long _waitFrames = 0;
+    // A `within` line being retried: the frames it has left.
+    long _withinLeft = -1;
     std::string _error;
     Status _forced = Status::Running;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Input {
+// Script commands about gameplay input: `expect-gate open|closed|latched`.
+void AddScriptCommands();
+}
