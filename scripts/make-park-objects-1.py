@@ -778,7 +778,7 @@ def make_boat():
     eye(s, "eye", "head", 0.06, 0.05, w=0.09, h=0.12, shine=0.038)
     s.slot("happy", "head", {"happy": polygon(arc_band(0.06, 0.02, 0.05, 0.03, 20, 160), color=DARK)}, setup=None)
 
-    water_front(s, -1.3, 1.1)
+    water_front(s, -1.3, 1.1, depth=0.45)
     for name, x, width in (("rippleBow", 0.8, 0.5), ("rippleStern", -1.05, 0.6), ("rippleMid", -0.2, 0.8)):
         ripple(s, name, "root", x, 0.0, width)
 
@@ -1034,7 +1034,7 @@ def make_fountain():
 
 # --- duck --------------------------------------------------------------------------------
 
-DUCK_BODY = ["body", "belly", "wing", "tail", "head", "tuft", "beak", "jaw", "eye", "eyeShine", "cheek"]
+DUCK_BODY = ["body", "wing", "tail", "head", "tuft", "beak", "jaw", "eye", "eyeShine", "cheek"]
 
 
 def make_duck():
@@ -1072,7 +1072,6 @@ def make_duck():
     b.path(P("M", (-0.3, -0.06), "Q", (0.05, -0.04), (0.36, 0.06), "Q", (0.34, -0.08), (0.2, -0.1),
              "Q", (-0.1, -0.12), (-0.3, -0.06), "Z"), "#FFE98A")
     s.slot("body", "body", {"body": s.svg("body", b)})
-    s.slot("belly", "body", {"belly": ellipse(0.05, 0.05, -0.3, 0.3, 0, rgba(WHITE, 0))})
     s.slot("tail", "tail", {"tail": polygon([(0.04, -0.06), (-0.04, 0.1), (-0.06, 0.02), (-0.12, 0.06), (-0.08, -0.04)],
                                             color=YELLOW_DARK)})
     wg = Svg(-0.45, -0.14, 0.06, 0.14)
@@ -1160,8 +1159,7 @@ def make_duck():
                          (1.8, -8, "e"), (1.9, 0)])
     dive.rotate("tail", [(0, 0, "e"), (0.45, 25, "e"), (0.58, 0)])
     for slot in DUCK_BODY:
-        setup = slot if slot not in ("eye", "eyeShine") else slot
-        dive.attach(slot, [(0, setup), (0.6, None), (1.4, setup)])
+        dive.attach(slot, [(0, slot), (0.6, None), (1.4, slot)])
     dive.attach("bottom", [(0, None), (0.6, "bottom"), (1.4, None)])
     dive.attach("kickA", [(0, None), (0.6, "kickA"), (1.4, None)])
     dive.attach("kickB", [(0, None), (0.6, "kickB"), (1.4, None)])
@@ -1190,22 +1188,25 @@ def make_duck():
     hold_like(dive, idle, 2.0, s)
 
     flap = s.animation("flap", 1.5)
-    flap.translate("body", [(0, 0, 0, "e"), (0.16, 0, -0.04, "e"), (0.4, 0, 0.3, "e"), (0.8, 0, 0.26, "e"),
-                            (1.05, 0, 0.3, "e"), (1.28, 0, -0.04, "e"), (1.42, 0, 0)])
-    flap.rotate("body", [(0, 0, "e"), (0.16, -4, "e"), (0.4, 24, "e"), (1.05, 22, "e"), (1.28, -3, "e"), (1.42, 0)])
-    flap.scale("body", [(0, 1, 1, "e"), (0.16, 1.08, 0.92, "e"), (0.32, 0.94, 1.08, "e"), (0.5, 1, 1, "e"), (1.2, 1, 1, "e"),
-                        (1.3, 1.06, 0.94, "e"), (1.42, 1, 1)])
+    flap.translate("body", [(0, 0, 0, "e"), (0.16, 0, -0.04, "e"), (0.38, 0, 0.22, "e"), (0.6, 0, 0.17, "e"),
+                            (0.8, 0, 0.22, "e"), (1.0, 0, 0.17, "e"), (1.12, 0, 0.2, "e"), (1.3, 0, -0.04, "e"),
+                            (1.42, 0, 0)])
+    flap.rotate("body", [(0, 0, "e"), (0.16, -4, "e"), (0.38, 38, "e"), (1.12, 36, "e"), (1.3, -3, "e"), (1.42, 0)])
+    flap.scale("body", [(0, 1, 1, "e"), (0.16, 1.08, 0.92, "e"), (0.32, 0.94, 1.08, "e"), (0.5, 1, 1, "e"), (1.22, 1, 1, "e"),
+                        (1.32, 1.06, 0.94, "e"), (1.42, 1, 1)])
     flaps = [(0.3, 0, "e")]
-    for i in range(6):
-        flaps += [(0.36 + 0.12 * i, -75, "e"), (0.42 + 0.12 * i, 10, "e")]
+    for i in range(4):
+        flaps += [(0.4 + 0.2 * i, -80, "e"), (0.5 + 0.2 * i, 15, "e")]
     flaps += [(1.2, 0)]
     flap.rotate("wing", flaps)
     flap.rotate("farWing", [(k[0], k[1] * 0.85) + tuple(k[2:]) for k in flaps])
     flap.attach("farWing", [(0, None), (0.3, "farWing"), (1.2, None)])
     for name, phase in (("footL", 0.0), ("footR", 0.5)):
         flap.attach(name, [(0, None), (0.3, name), (1.2, None)])
-        flap.rotate(name, [(0.3, 0)] + [(0.36 + 0.1 * i, 30 if (i + int(phase * 2)) % 2 else -25) for i in range(8)] + [(1.2, 0)])
-    flap.rotate("head", [(0, 0, "e"), (0.4, -18, "e"), (1.05, -16, "e"), (1.3, 4, "e"), (1.42, 0)])
+        flap.rotate(name, [(0.3, 0)] + [(0.36 + 0.1 * i, 30 if (i + int(phase * 2)) % 2 else -25, "e") for i in range(8)]
+                    + [(1.2, 0)])
+    flap.rotate("head", [(0, 0, "e"), (0.4, -30, "e"), (0.7, -24, "e"), (1.0, -32, "e"), (1.12, -28, "e"), (1.3, 4, "e"),
+                         (1.42, 0)])
     flap.rotate("tail", [(0, 0), (0.4, 0, "e"), (0.5, -14, "e"), (0.6, 10, "e"), (0.7, -10, "e"), (0.8, 0)])
     flap.attach("eye", [(0, "eye"), (0.35, None), (1.15, "eye")])
     flap.attach("eyeShine", [(0, "eyeShine"), (0.35, None), (1.15, "eyeShine")])
@@ -1555,9 +1556,15 @@ def make_slide():
     for name, k in (("glowLow", 2), ("glowHigh", 4)):
         h = RUNG_STEP * k
         x0, x1 = rail_x(h, False), rail_x(h, True)
-        glows[name] = s.slot(name, "frame", {name: rrect(x1 - x0 + 0.06, 0.15, 0.07, (x0 + x1) / 2, h - 0.045, 0, "#FFF6B0")},
+        glows[name] = s.slot(name, "frame", {name: rrect(x1 - x0 - 0.1, 0.12, 0.06, (x0 + x1) / 2, h - 0.045, 0, WHITE)},
                              color=rgba(WHITE, 0))
-    s.slot("glowTop", "frame", {"glowTop": rrect(0.82, 0.22, 0.1, 0.5, SLIDE_TOP - 0.08, 0, "#FFF6B0")}, color=rgba(WHITE, 0))
+    s.slot("glowTop", "frame", {"glowTop": rrect(0.4, 0.14, 0.07, 0.5, SLIDE_TOP - 0.08, 0, WHITE)}, color=rgba(WHITE, 0))
+    pops = []
+    for i in range(2):
+        name = "pop%d" % i
+        s.bone(name, "frame")
+        s.slot(name, name, {name: polygon(star_points(0.15, 0.07), color=PINK if i else YELLOW)}, setup=None)
+        pops.append(name)
 
     flags = {}
     for i in range(3):
@@ -1567,7 +1574,7 @@ def make_slide():
             wave_pts.append((0.5 * q, 0.03 * math.sin(2 * math.pi * (q - i / 3.0)) * q * 1.5))
         top_edge = [(x, y + 0.16 * (1 - x / 0.5 * 0.85)) for x, y in wave_pts]
         bottom_edge = [(x, y - 0.16 * (1 - x / 0.5 * 0.85)) for x, y in wave_pts]
-        flags["flag%d" % i] = polygon(top_edge + bottom_edge[::-1], y=-0.16, color=ORANGE if i == 9 else PINK)
+        flags["flag%d" % i] = polygon(top_edge + bottom_edge[::-1], y=-0.16, color=PINK)
     s.slot("flag", "flag", flags)
     s.slot("flagStripe", "flag", {"flagStripe": circle(0.1, 0.16, -0.16, WHITE)})
 
@@ -1601,6 +1608,20 @@ def make_slide():
     wobble = s.animation("wobble", 1.4)
     landing(wobble, 0.45, "glowLow")
     landing(wobble, 0.9, "glowHigh")
+    # little stars pop out beside the rung the bird lands on
+    for i, name in enumerate(pops):
+        wobble.attach(name, [(0, None), (0.45, name), (0.75, None), (0.9, name), (1.2, None)])
+        spots = []
+        for t, k in ((0.45, 2), (0.9, 4)):
+            h = RUNG_STEP * k
+            x = rail_x(h, True) + 0.22 if i else rail_x(h, False) - 0.22
+            spots.append((t, x, h + 0.02 + 0.1 * i))
+        wobble.translate(name, [(0, spots[0][1], spots[0][2], "s")] + [(t, x, y, "s") for t, x, y in spots])
+        sc = [(0, 0, 0)]
+        for t, _, _ in spots:
+            sc += [(t, 0, 0, "e"), (t + 0.1, 1.2, 1.2, "e"), (t + 0.28, 0, 0)]
+        wobble.scale(name, sc)
+        wobble.rotate(name, [(0, 0), (0.45, 0), (0.75, 120), (0.9, 0), (1.2, 120)])
     wobble.color("glowTop", [(0, rgba(WHITE, 0)), (1.32, rgba(WHITE, 0)), (1.4, rgba(WHITE, 0.9))])
     shake = [(0, 0, "e")]
     for t in (0.45, 0.9):
