@@ -44,13 +44,6 @@ def rgba(hex_color, alpha=1.0):
     return "%s%02X" % (base.upper(), a)
 
 
-def mix(c1, c2, f):
-    """Colour between c1 and c2 (#RRGGBB), f from 0 to 1."""
-    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#%02X%02X%02X" % tuple(int(round(x + (y - x) * f)) for x, y in zip(a, b))
-
-
 # --- attachments -------------------------------------------------------------------------
 
 def _place(d, x, y, rotation, color):
@@ -71,10 +64,6 @@ def circle(diameter, x=0, y=0, color=None):
 
 def ellipse(w, h, x=0, y=0, rotation=0, color=None):
     return _place({"type": "ellipse", "size": [num(w), num(h)]}, x, y, rotation, color)
-
-
-def rect(w, h, x=0, y=0, rotation=0, color=None):
-    return _place({"type": "rect", "size": [num(w), num(h)]}, x, y, rotation, color)
 
 
 def rrect(w, h, radius, x=0, y=0, rotation=0, color=None):
@@ -104,21 +93,6 @@ def arc_band(cx, cy, radius, width, a0, a1, steps=8):
         outer.append((cx + (radius + width / 2) * math.cos(a), cy + (radius + width / 2) * math.sin(a)))
         inner.append((cx + (radius - width / 2) * math.cos(a), cy + (radius - width / 2) * math.sin(a)))
     return outer + inner[::-1]
-
-
-def stroke_band(points, width):
-    """A polyline of `points` thickened into a polygon (for gentle curves)."""
-    left, right = [], []
-    n = len(points)
-    for i, (px, py) in enumerate(points):
-        ax, ay = points[max(i - 1, 0)]
-        bx, by = points[min(i + 1, n - 1)]
-        dx, dy = bx - ax, by - ay
-        length = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / length * width / 2, dx / length * width / 2
-        left.append((px + nx, py + ny))
-        right.append((px - nx, py - ny))
-    return left + right[::-1]
 
 
 # --- SVG parts ---------------------------------------------------------------------------
@@ -434,11 +408,10 @@ SHADOW = "#3D3B5C2E"
 BLUE, BLUE_DARK = "#4DA3FF", "#2F7FD9"
 
 
-def eye(skel, name, bone, x, y, w=0.11, h=0.14, shine=0.045, closed_width=None, tilt=0):
+def eye(skel, name, bone, x, y, w=0.11, h=0.14, shine=0.045):
     """An open eye with a white shine, and a closed one (a soft arc) to blink with."""
-    cw = closed_width or w * 1.25
-    closed = polygon(arc_band(0, h * 0.35, cw * 0.55, 0.028, 200, 340), x=x, y=y - h * 0.1, rotation=tilt, color=DARK)
-    skel.slot(name, bone, {name: ellipse(w, h, x, y, tilt, DARK), name + "Shut": closed})
+    closed = polygon(arc_band(0, h * 0.35, w * 0.69, 0.028, 200, 340), x=x, y=y - h * 0.1, color=DARK)
+    skel.slot(name, bone, {name: ellipse(w, h, x, y, 0, DARK), name + "Shut": closed})
     skel.slot(name + "Shine", bone, {name + "Shine": circle(shine, x + w * 0.18, y + h * 0.2, WHITE)})
 
 
@@ -542,8 +515,8 @@ def make_swing():
     s.slot("shadow", "shadow", {"shadow": ellipse(1.15, 0.16, color=SHADOW)})
 
     # The A-frame seen from the side: the swing moves in the picture's plane.
-    f = Svg(-1.55, -0.08, 1.55, 3.25)
-    spread, leg_w = 1.3, 0.2
+    f = Svg(-1.4, -0.08, 1.4, 3.25)
+    spread, leg_w = 1.1, 0.2
     brace_y = 1.5
     for sx in (-1, 1):
         top, foot = (sx * 0.05, SWING_PIVOT), (sx * spread, 0.06)
@@ -558,7 +531,7 @@ def make_swing():
         f.path(P("M", (top[0] - 0.045, top[1] - 0.2), "L", (foot[0] - 0.045 + sx * 0.0, foot[1] + 0.25)),
                None, WOOD_LIGHT, 0.05)
     for sx in (-1, 1):
-        f.rect(sx * spread - 0.22, -0.04, 0.44, 0.14, WOOD_DARK, rx=0.06, stroke=DARK, width=LINE)
+        f.rect(sx * spread - 0.2, -0.04, 0.4, 0.14, WOOD_DARK, rx=0.06, stroke=DARK, width=LINE)
         f.circle(sx * (spread * (1 - 0.6 / SWING_PIVOT)), 0.6, 0.035, WOOD_DARK)
     f.circle(-bx0 + 0.08, brace_y, 0.035, DARK)
     f.circle(bx0 - 0.08, brace_y, 0.035, DARK)
@@ -704,25 +677,28 @@ def make_boat():
     s.bone("wing", "hull", x=0.12, y=0.19)
     s.bone("wheel", "hull", x=-0.6, y=0.08)
     s.bone("neck", "hull", x=0.55, y=0.28)
-    s.bone("head", "neck", x=0.17, y=0.6)
+    s.bone("head", "neck", x=0.15, y=0.52)
     s.bone("jaw", "head", x=0.15, y=-0.02)
 
     # S-shaped neck, behind the body it rises from.
     n = Svg(-0.22, -0.14, 0.46, 0.72)
-    neck_line = P("M", (0.0, 0.0), "C", (0.44, 0.14), (0.0, 0.36), (0.16, 0.58))
+    neck_line = P("M", (0.0, 0.0), "C", (0.42, 0.12), (0.0, 0.32), (0.14, 0.5))
     n.path(neck_line, None, DARK, 0.23 + 2 * LINE)
     n.path(neck_line, None, WHITE, 0.23)
     s.slot("neck", "neck", {"neck": s.svg("neck", n)})
 
     # Hull: a swan's body, the rear rising into a tail, the deck low in the middle for the bird.
     h = Svg(-1.2, -0.25, 0.9, 0.85)
-    outline = [(-0.8, -0.18), (0.0, -0.22), (0.66, -0.18), (0.94, 0.1), (0.8, 0.4), (0.5, 0.41),
+    outline = [(-0.8, -0.1), (0.0, -0.14), (0.66, -0.1), (0.94, 0.12), (0.8, 0.4), (0.5, 0.41),
                (0.3, BOAT_DECK), (-0.3, BOAT_DECK), (-0.62, 0.42), (-0.92, 0.6), (-1.1, 0.74),
                (-1.12, 0.5), (-1.06, 0.1)]
     h.path(smooth_closed(outline), WHITE, DARK, LINE)
     # soft shade along the bottom
-    h.path(P("M", (-0.98, 0.05), "Q", (-0.2, -0.12), (0.78, 0.02), "Q", (0.7, -0.2), (0.0, -0.2),
-             "Q", (-0.75, -0.18), (-0.98, 0.05), "Z"), "#DCE3F5")
+    h.path(P("M", (-0.98, 0.08), "Q", (-0.2, -0.06), (0.8, 0.06), "Q", (0.7, -0.12), (0.0, -0.12),
+             "Q", (-0.75, -0.1), (-0.98, 0.08), "Z"), "#DCE3F5")
+    # Under the waterline the hull is water coloured: whatever shows through the water in
+    # front (a seam, a bob too high) is then water too.
+    h.rect(-1.2, -0.25, 2.1, 0.24, WATER)
     # red trim along the deck, where the bird sits
     h.path(P("M", (-0.5, 0.39), "Q", (-0.32, BOAT_DECK - 0.02), (0, BOAT_DECK - 0.02), "Q", (0.32, BOAT_DECK - 0.02),
              (0.62, 0.38)), None, RED, 0.07)
@@ -1473,13 +1449,13 @@ def make_cat():
     # Three z's drift up in turn and are all gone before the loop starts again.
     for i in range(3):
         name = "z%d" % i
-        t0, t1 = 0.2 + 0.5 * i, 2.0 + 0.45 * i
-        path = lambda q, i=i: (0.05 * math.sin(2 * math.pi * q + i) + 0.36 * q, 0.6 * q)
+        t0, t1 = 0.1 + 0.7 * i, 1.5 + 0.7 * i
+        path = lambda q, i=i: (0.05 * math.sin(2 * math.pi * q + i) + 0.42 * q, 0.66 * q)
         sleep.translate(name, [(0, 0, 0), (t0, 0, 0)] + [(t0 + (t1 - t0) * k / 8,) + path(k / 8) for k in range(9)]
                         + [(t1, 0, 0), (3.0, 0, 0)])
         sleep.scale(name, [(0, 0.6, 0.6), (t0, 0.6, 0.6), (t1, 1.3, 1.3), (t1, 0.6, 0.6), (3.0, 0.6, 0.6)])
-        sleep.color(name, [(0, rgba(WHITE, 0)), (t0, rgba(WHITE, 0)), (t0 + 0.3, rgba(WHITE, 1)),
-                           (t1 - 0.4, rgba(WHITE, 1)), (t1, rgba(WHITE, 0)), (3.0, rgba(WHITE, 0))])
+        sleep.color(name, [(0, rgba(WHITE, 0)), (t0, rgba(WHITE, 0)), (t0 + 0.25, rgba(WHITE, 1)),
+                           (t1 - 0.35, rgba(WHITE, 1)), (t1, rgba(WHITE, 0)), (3.0, rgba(WHITE, 0))])
 
     wake = _cat_wake(s, curl_head, stand_head)
     hold_like(wake, sleep, 5.0, s)
