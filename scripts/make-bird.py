@@ -17,6 +17,8 @@ greys and coloured by slot tints, so one set of drawings serves every skin.
 """
 
 import json
+
+import sound_cues
 import os
 import random
 
@@ -747,6 +749,7 @@ def main():
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(dump(skeleton()) + "\n")
+    sound_cues.apply()  # the sounds keyed to moments of the animations
 
 
 if __name__ == "__main__":

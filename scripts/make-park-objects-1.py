@@ -10,6 +10,8 @@ unit, which keeps a sprite's natural size equal to its size in the world.
 """
 
 import json
+
+import sound_cues
 import math
 import os
 import random
@@ -1650,6 +1652,7 @@ def main():
         shutil.rmtree(os.path.join(ROOT, "art", "park", name), ignore_errors=True)
     for make in (make_swing, make_boat, make_fountain, make_duck, make_bench, make_cat, make_slide):
         print("wrote", make())
+    sound_cues.apply()  # the sounds keyed to moments of the animations
 
 
 if __name__ == "__main__":

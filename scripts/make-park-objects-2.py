@@ -11,6 +11,8 @@ Motions that follow a path (the kite, the butterfly) are sampled into linear key
 """
 
 import json
+
+import sound_cues
 import math
 import os
 import random
@@ -1420,6 +1422,7 @@ def main():
         sk, art = make()
         art.write()
         sk.write()
+    sound_cues.apply()  # the sounds keyed to moments of the animations
 
 
 if __name__ == "__main__":
