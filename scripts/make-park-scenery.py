@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Park's scenery: the SVG art, the prefabs, the sun and cloud skeletons and
-content/scenes/Park.json. Seeded and standard library only, so running it again gives
+content/prefabs/park/Scenery.json, the whole backdrop as one prefab that the hand-written
+content/scenes/Park.json places (the camera stays in the scene). Seeded and standard library only, so running it again gives
 the same files.
 
 Run from anywhere: python3 scripts/make-park-scenery.py
@@ -68,6 +69,7 @@ SPOTS = [
 ]
 
 POND = (12.0, -3.2)  # centre
+SKY_BOTTOM = 1.5  # taps above this do not move the bird
 LAMPS = [(-19.8, -0.9), (-6.3, -1.1), (2.4, -1.2), (16.9, -1.0)]
 WEST_END, EAST_END = -26.5, 30.5
 LEFT, RIGHT, BOTTOM, TOP = -40.0, 44.0, -11.5, 10.5  # a margin around what the camera can show
@@ -1154,7 +1156,8 @@ def build_blocking(sc):
     def box(id_, name, x0, x1, y0, y1):
         sc.add({"id": id_, "name": name, "layer": "Blocking", "position": [r((x0 + x1) / 2), r((y0 + y1) / 2), 0],
                 "components": [{"type": "BoxCollider2D", "fields": {"size": [r(x1 - x0), r(y1 - y0)], "isTrigger": True}}]})
-    box("skyBand", "Sky Band", -60, 64, 3.2, 40)
+    # Low enough that the sky a child sees over the hills is sky: the bird stays under it.
+    box("skyBand", "Sky Band", -60, 64, SKY_BOTTOM, 40)
     box("westEdge", "West Edge", -60, WEST_END, -40, 40)
     box("eastEdge", "East Edge", EAST_END, 64, -40, 40)
     box("bottomEdge", "Bottom Edge", -60, 64, -40, -5.8)
@@ -1172,11 +1175,12 @@ def compensate(obj):
         compensate(child)
 
 
-def dump_scene(sc):
+def dump_scenery(sc):
     # One object a line keeps the file readable and its diffs small.
-    lines = ['{\n  "objects": [\n']
-    for i, obj in enumerate(sc.objects):
-        lines.append("    " + json.dumps(obj, separators=(", ", ": ")) + ("," if i + 1 < len(sc.objects) else "") + "\n")
+    objects = [o for o in sc.objects if o.get("id") != "camera"]
+    lines = ['{\n  "id": "scenery", "name": "Park Scenery",\n  "children": [\n']
+    for i, obj in enumerate(objects):
+        lines.append("    " + json.dumps(obj, separators=(", ", ": ")) + ("," if i + 1 < len(objects) else "") + "\n")
     lines.append("  ]\n}\n")
     return "".join(lines)
 
@@ -1194,7 +1198,7 @@ def main():
     sc = build_scene()
     for obj in sc.objects:
         compensate(obj)
-    write("content/scenes/Park.json", dump_scene(sc))
+    write("content/prefabs/park/Scenery.json", dump_scenery(sc))
 
 
 if __name__ == "__main__":

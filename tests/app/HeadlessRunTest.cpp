@@ -13,7 +13,8 @@ class HeadlessRun : public ::testing::Test {
 protected:
     TestSupport::ProcessResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         dir.Write("play.txt", script);
-        std::vector<std::string> argv = {PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(),
+        // The showroom, whatever the first scene of the list; a later --scene wins.
+        std::vector<std::string> argv = {PIPIT_BINARY, "--headless", "--scene", "Demo", "--script", (dir.path() / "play.txt").string(),
                                          "--data-dir", (dir.path() / "data").string(), "--seed", "7", "--size",
                                          "640x360"};
         argv.insert(argv.end(), extra.begin(), extra.end());

@@ -53,7 +53,7 @@ TEST_F(ParkScenery, TapsOnTheSkyTheEndsAndBelowTheWalkAreBlocked) {
         const char* blockedBy;  // null: the bird may go there; "*": any blocking area
     };
     const Case cases[] = {
-        {"sky over the middle", {0, 3.3f}, "Sky Band"},
+        {"sky over the middle", {0, 1.6f}, "Sky Band"},
         {"high sky over the west end of the walk", {-26.4f, 39}, "Sky Band"},
         {"high sky over the east end of the walk", {30.4f, 39}, "Sky Band"},
         {"sky past the west end", {-59, 39}, "*"},
@@ -67,9 +67,10 @@ TEST_F(ParkScenery, TapsOnTheSkyTheEndsAndBelowTheWalkAreBlocked) {
         {"the nest tree", {-22, -1.2f}, nullptr},
         {"the booth", {26, -2}, nullptr},
         {"the pond", {12, -3.2f}, nullptr},
-        {"the kite high up", {22, 3.1f}, nullptr},
+        {"the kite's reel", {22, -1.6f}, nullptr},
+        {"the nest on its branch", {-21, 1.4f}, nullptr},
         {"the west end of the walk, low", {-26.4f, -5.7f}, nullptr},
-        {"the east end of the walk, high", {30.4f, 3.1f}, nullptr},
+        {"the east end of the walk, high", {30.4f, 1.4f}, nullptr},
     };
     PhysicsSystem& physics = world.Service<PhysicsSystem>();
     for (const Case& c : cases) {
@@ -92,6 +93,7 @@ TEST_F(ParkScenery, TapsOnTheSkyTheEndsAndBelowTheWalkAreBlocked) {
 TEST_F(ParkScenery, DrawsBehindTheObjectsOrInFrontOnlyOutsideTheWalk) {
     int front = 0;
     for (Renderer* renderer : Renderer::enabledRenderers()) {
+        if (renderer->transform().root().gameObject().name() != "Park Scenery") continue;
         const std::string& name = renderer->gameObject().name();
         SCOPED_TRACE(name);
         EXPECT_TRUE(renderer->sortingOrder < 20 || renderer->sortingOrder >= 60) << renderer->sortingOrder;
