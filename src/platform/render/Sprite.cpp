@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Content.h"
+#include "platform/Log.h"
 
 namespace Platform {
 
@@ -39,6 +40,35 @@ SDL_Surface* Decode(const std::string& bytes, bool vector, int width, int height
     return s;
 }
 
+// The natural size an SVG declares in its root element's plain width and height (pixels, no
+// other unit), so it need not be drawn to be measured; false when it says it another way.
+bool DeclaredSvgSize(const std::string& bytes, int& width, int& height) {
+    const std::size_t open = bytes.find("<svg");
+    if (open == std::string::npos) return false;
+    const std::size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string_view tag(bytes.data() + open, close - open);
+    auto attribute = [&](std::string_view name, int& out) {
+        for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            if (at == 0 || (tag[at - 1] != ' ' && tag[at - 1] != '\n' && tag[at - 1] != '\t')) continue;
+            std::size_t q = at + name.size();
+            if (q + 1 >= tag.size() || tag[q] != '=' || (tag[q + 1] != '"' && tag[q + 1] != '\'')) return false;
+            const char quote = tag[q + 1];
+            const std::size_t end = tag.find(quote, q + 2);
+            if (end == std::string_view::npos) return false;
+            std::string value(tag.substr(q + 2, end - q - 2));
+            if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+            char* stop = nullptr;
+            const double v = std::strtod(value.c_str(), &stop);
+            if (value.empty() || *stop != '\0' || !(v >= 1) || v > 65536) return false;
+            out = static_cast<int>(std::ceil(v));
+            return true;
+        }
+        return false;
+    };
+    return attribute("width", width) && attribute("height", height);
+}
+
 }  // namespace
 
 Sprite::~Sprite() {
@@ -57,6 +87,16 @@ float Sprite::BucketFor(float scale) {
 
 void Sprite::Prepare(float scale, int maxSide, std::uint64_t frame) const {
     if (!_vector || !(scale > 0) || !std::isfinite(scale)) return;
+    if (!_surface && !_failed) {
+        // Measured but never drawn yet: the first raster is made at the size it is seen at.
+        if (!Rasterize(BucketFor(scale), maxSide)) {
+            _failed = true;
+            Log::Write("Sprite " + _path + ": not a readable SVG image (" + IMG_GetError() + ")");
+        }
+        _frame = frame;
+        _frameNeed = scale;
+        return;
+    }
     if (frame != _frame) {
         _lastFrameNeed = _frameNeed;
         _frameNeed = 0;
@@ -103,19 +143,25 @@ const Sprite* Sprites::Load(std::string_view path, std::string& error) {
         return nullptr;
     }
     bool vector = EndsWithSvg(path);
-    SDL_Surface* surface = Decode(bytes, vector, 0, 0);
-    if (!surface) {
+    int declaredW = 0, declaredH = 0;
+    // An SVG that says its size is drawn first where it is seen, at that scale: drawing it
+    // here at its own size as well would only double the start-up's work.
+    const bool measured = vector && DeclaredSvgSize(bytes, declaredW, declaredH) &&
+                          std::max(declaredW, declaredH) <= 2048;
+    SDL_Surface* surface = measured ? nullptr : Decode(bytes, vector, 0, 0);
+    if (!measured && !surface) {
         error = std::string(vector ? "not a readable SVG image (" : "not a readable image (") + IMG_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<Sprite> sprite(new Sprite());
     sprite->_path = std::string(path);
     sprite->_vector = vector;
-    sprite->_width = surface->w;
-    sprite->_height = surface->h;
+    sprite->_width = measured ? declaredW : surface->w;
+    sprite->_height = measured ? declaredH : surface->h;
     sprite->_surface = surface;
-    sprite->_rasterizations = 1;
-    sprite->_version = 1;
+    sprite->_rasterizations = surface ? 1 : 0;
+    sprite->_version = surface ? 1 : 0;
+    if (measured) sprite->_bucket = 0;
     sprite->_index = cache.size();
     if (vector) sprite->_bytes = std::move(bytes);
     Sprite* raw = sprite.get();

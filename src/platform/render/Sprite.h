@@ -71,6 +71,7 @@ private:
     mutable std::uint64_t _frame = 0;
     mutable int _rasterizations = 0;
     mutable std::uint32_t _version = 0;
+    mutable bool _failed = false;  // a first raster that could not be made is not tried again
 };
 
 class Sprites {

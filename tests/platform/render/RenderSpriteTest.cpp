@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include "RenderTestSupport.h"
+#include "platform/Log.h"
 #include "TestSupport.h"
 #include "platform/SceneLoader.h"
 
@@ -129,7 +130,7 @@ TEST_F(RenderRaster, SvgIsRasterisedAgainOnlyWhenTheNeededSizeLeavesItsStep) {
         int rasterWidth;
     };
     const Step steps[] = {
-        {1.0f, false, 40},  // the size it was loaded at
+        {1.0f, true, 40},   // the first raster: made when first seen, at that size
         {1.3f, true, 57},   // one step of √2 up
         {1.2f, false, 57},
         {1.0f, false, 57},
@@ -148,6 +149,26 @@ TEST_F(RenderRaster, SvgIsRasterisedAgainOnlyWhenTheNeededSizeLeavesItsStep) {
         EXPECT_NEAR(s.rasterWidth(), step.rasterWidth, 1);  // the rasteriser rounds to keep the aspect
         EXPECT_TRUE(SameColor(At({0, 0}), Blue));
     }
+}
+
+TEST_F(RenderRaster, AnSvgThatSaysItsSizeIsMeasuredNotDrawnAtLoad) {
+    content.Write("sized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30px" height="12.5"><rect width="30" height="13" fill="#00FF00"/></svg>)");
+    content.Write("broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width=)");
+    std::string error;
+    const Sprite* sized = Sprites::Load("sized.svg", error);
+    ASSERT_NE(sized, nullptr) << error;
+    EXPECT_EQ(sized->width(), 30);
+    EXPECT_EQ(sized->height(), 13);
+    EXPECT_EQ(sized->rasterizations(), 0);
+    // A body that does not parse shows at its first draw: one log line, nothing drawn, no crash.
+    std::vector<std::string> logged;
+    Platform::Log::SetSink([&](std::string_view line) { logged.emplace_back(line); });
+    const Sprite* broken = Sprites::Load("broken.svg", error);
+    if (broken) {
+        for (int i = 0; i < 3; ++i) broken->Prepare(1.0f, 1024, static_cast<std::uint64_t>(i + 1));
+        EXPECT_LE(logged.size(), 1u);
+    }
+    Platform::Log::ResetForTests();
 }
 
 TEST_F(RenderRaster, HugeArtIsNotKeptAtItsDeclaredSize) {
