@@ -37,6 +37,26 @@ bool DecodeWav(const std::string& bytes, std::vector<std::uint8_t>& out, std::st
         error = std::string("not a readable WAV sound (") + SDL_GetError() + ")";
         return false;
     }
+    // The game's own sounds are 16-bit mono at half the device's rate: doubled into both
+    // channels here, with a midpoint between samples, at a fraction of the general
+    // converter's cost (a start-up loads every sound of the scene).
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq * 2 == AudioDevice::Frequency &&
+        AudioDevice::Channels == 2) {
+        const std::size_t n = length / 2;
+        std::vector<std::int16_t> in(n);
+        std::memcpy(in.data(), buffer, n * 2);
+        SDL_FreeWAV(buffer);
+        out.resize(n * 8);
+        auto* o = reinterpret_cast<std::int16_t*>(out.data());
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int16_t a = in[i];
+            const std::int16_t b = i + 1 < n ? in[i + 1] : a;
+            const auto mid = static_cast<std::int16_t>((static_cast<int>(a) + static_cast<int>(b)) / 2);
+            o[4 * i] = o[4 * i + 1] = a;
+            o[4 * i + 2] = o[4 * i + 3] = mid;
+        }
+        return true;
+    }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioDevice::Channels,
                           AudioDevice::Frequency) < 0) {

@@ -183,6 +183,17 @@ TEST_F(Audio, ClipsAreDecodedToTheDeviceFormatWhateverTheFileHolds) {
         ASSERT_TRUE(clip->chunk());
         EXPECT_NEAR(static_cast<double>(clip->chunk()->alen), c.seconds * AudioDevice::Frequency * 4, 4 * 90.0);
         EXPECT_EQ(LoadClip(c.path), clip);  // once per file
+        // Both channels carry the same tone, and no sample is louder than the file's own.
+        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->chunk()->abuf);
+        const std::size_t count = clip->chunk()->alen / 2;
+        int peak = 0;
+        for (std::size_t i = 0; i + 1 < count; i += 2) {
+            EXPECT_EQ(samples[i], samples[i + 1]) << "frame " << i / 2;
+            if (samples[i] != samples[i + 1]) break;
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        EXPECT_GT(peak, 1000);
+        EXPECT_LE(peak, 0.31 * 32767);  // the tone is written at 0.3 of full scale
     }
 }
 
