@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the Park's scenery: the SVG art, the prefabs, the sun and cloud skeletons and
-content/scenes/Park.json. Seeded and standard library only, so running it again gives
+"""Writes the Park's scenery: the SVG art, the prefabs, the sun, cloud and balloon skeletons
+and content/scenes/Park.json. Seeded and standard library only, so running it again gives
 the same files.
 
 Run from anywhere: python3 scripts/make-park-scenery.py
@@ -13,7 +13,6 @@ import random
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
 ART_DIR = "art/park/scenery"
 PX = 100  # drawing units of the art per world unit
 # The art's own raster is smaller than its drawing (an SVG's width and height against its
@@ -52,19 +51,20 @@ ORDER = {
     "front": 60, "frontBush": 61,
 }
 
-# Where the interactive objects stand (bottom centre) and how wide their ground patch is.
+# Where the interactive objects stand (bottom centre) and the ground patch under each, from
+# its left to its right edge relative to that point.
 SPOTS = [
-    # name, x, y, patch width
-    ("NestTree", -22.0, -1.2, 4.4),
-    ("Swing", -17.5, -1.8, 3.8),
-    ("Slide", -11.8, -2.2, 5.4),
-    ("Sandpit", -8.5, -3.2, 3.8),
-    ("Fountain", -4.0, -2.0, 4.0),
-    ("FlowerBed", 0.5, -3.3, 3.4),
-    ("Bench", 4.5, -1.6, 3.6),
-    ("Ball", 18.5, -3.0, 2.2),
-    ("Kite", 22.0, -1.6, 2.0),
-    ("Booth", 26.0, -2.0, 2.8),
+    # name, x, y, patch from, patch to
+    ("NestTree", -22.0, -1.2, -2.2, 2.2),
+    ("Swing", -17.5, -1.8, -1.9, 1.9),
+    ("Slide", -13.5, -2.2, -0.9, 4.5),  # slides down to the right
+    ("Sandpit", -8.5, -3.2, -1.9, 1.9),
+    ("Fountain", -4.0, -2.0, -2.0, 2.0),
+    ("FlowerBed", 0.5, -3.3, -1.7, 1.7),
+    ("Bench", 4.5, -1.6, -1.8, 1.8),
+    ("Ball", 18.5, -3.0, -1.1, 1.1),
+    ("Kite", 22.0, -1.6, -1.0, 1.0),
+    ("Booth", 26.0, -2.0, -1.4, 1.4),
 ]
 
 POND = (12.0, -3.2)  # centre
@@ -1027,8 +1027,8 @@ def build_paths(sc):
     # The path's centre line: level through every spot (their feet stand on it), S-bends between,
     # below the pond, out through the gate in the west and past the fence in the east.
     ctrl = [(LEFT, -1.95, True), (-28.6, -1.95, True)]
-    for name, x, y, _w in SPOTS:
-        ctrl.append((x, y - 0.2, True))
+    for name, x, y, left, right in SPOTS:
+        ctrl.append((x + (left + right) / 2, y - 0.2, True))
         if name == "Bench":
             ctrl += [(7.2, -4.35, False), (POND[0], -5.25, True), (16.6, -4.4, False)]
     ctrl += [(EAST_END - 0.6, -2.2, True), (RIGHT, -2.2, True)]
@@ -1056,7 +1056,7 @@ def build_paths(sc):
 
     # A wider patch of ground under each spot
     # and the round end of the path in the east
-    patches = [(x, y - 0.15, w) for _, x, y, w in SPOTS] + [(-28.6, -2.0, 4.2), (EAST_END - 1.1, -2.25, 2.4)]
+    patches = [(x + (left + right) / 2, y - 0.15, right - left) for _, x, y, left, right in SPOTS] + [(-28.6, -2.0, 4.2), (EAST_END - 1.1, -2.25, 2.4)]
     for i, (x, y, w) in enumerate(patches):
         for kind, grow, color, order in (("Edge", edge, SAND_EDGE, ORDER["pathEdge"]), ("", 0, SAND, ORDER["path"])):
             sc.add({"id": f"patch{i}{kind.lower()}", "name": f"Patch {i}{(' ' + kind) if kind else ''}",
@@ -1166,8 +1166,8 @@ def build_meadow(sc):
     # Flowers, pebbles and mushrooms in the grass, clear of the path, the pond and the spots
     at = sc.path_at
     keep_out = [(POND[0] - 5.2, POND[0] + 5.2, POND[1] - 1.8, POND[1] + 1.8)]
-    for _, x, y, w in SPOTS:
-        keep_out.append((x - w / 2 - 0.4, x + w / 2 + 0.4, y - 0.9, y + 3.0))
+    for _, x, y, left, right in SPOTS:
+        keep_out.append((x + left - 0.4, x + right + 0.4, y - 0.9, y + 3.0))
     for x, y in LAMPS:
         keep_out.append((x - 1.0, x + 1.0, y - 0.5, y + 0.6))
     taken = []
