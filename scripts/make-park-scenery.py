@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the Park's scenery: the SVG art, the prefabs, the sun and cloud skeletons and
-content/prefabs/park/Scenery.json, the whole backdrop as one prefab that the hand-written
-content/scenes/Park.json places (the camera stays in the scene). Seeded and standard library only, so running it again gives
+"""Writes the Park's scenery: the SVG art, the prefabs, the sun, cloud and balloon skeletons
+and content/prefabs/park/Scenery.json, the whole backdrop as one prefab that the hand-written
+content/scenes/Park.json places (the camera stays in the scene). Seeded and standard library
+only, so running it again gives
 the same files.
 
 Run from anywhere: python3 scripts/make-park-scenery.py
@@ -14,7 +15,6 @@ import random
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
 ART_DIR = "art/park/scenery"
 PX = 100  # drawing units of the art per world unit
 # The art's own raster is smaller than its drawing (an SVG's width and height against its
@@ -53,19 +53,20 @@ ORDER = {
     "front": 60, "frontBush": 61,
 }
 
-# Where the interactive objects stand (bottom centre) and how wide their ground patch is.
+# Where the interactive objects stand (bottom centre) and the ground patch under each, from
+# its left to its right edge relative to that point.
 SPOTS = [
-    # name, x, y, patch width
-    ("NestTree", -22.0, -1.2, 4.4),
-    ("Swing", -17.5, -1.8, 3.8),
-    ("Slide", -11.8, -2.2, 5.4),
-    ("Sandpit", -8.5, -3.2, 3.8),
-    ("Fountain", -4.0, -2.0, 4.0),
-    ("FlowerBed", 0.5, -3.3, 3.4),
-    ("Bench", 4.5, -1.6, 3.6),
-    ("Ball", 18.5, -3.0, 2.2),
-    ("Kite", 22.0, -1.6, 2.0),
-    ("Booth", 26.0, -2.0, 2.8),
+    # name, x, y, patch from, patch to
+    ("NestTree", -22.0, -1.2, -2.2, 2.2),
+    ("Swing", -17.5, -1.8, -1.9, 1.9),
+    ("Slide", -13.5, -2.2, -0.9, 4.5),  # slides down to the right
+    ("Sandpit", -8.5, -3.2, -1.9, 1.9),
+    ("Fountain", -4.0, -2.0, -2.0, 2.0),
+    ("FlowerBed", 0.5, -3.3, -1.7, 1.7),
+    ("Bench", 4.5, -1.6, -1.8, 1.8),
+    ("Ball", 18.5, -3.0, -1.1, 1.1),
+    ("Kite", 22.0, -1.6, -1.0, 1.0),
+    ("Booth", 26.0, -2.0, -1.4, 1.4),
 ]
 
 POND = (12.0, -3.2)  # centre
@@ -421,6 +422,18 @@ def make_sky():
     body += stroke("M76 124 Q100 150 124 124", DARK, 6)
     art("sun_face.svg", 200, 200, body)
 
+    # A hot-air balloon far up: striped envelope, ropes, a little basket; 1.2 x 1.8
+    cx = 60
+    body = path(f"M{cx - 26} 118 L{cx + 26} 118 L{cx + 14} 132 L{cx - 14} 132 Z", "#E0524F")
+    body += ellipse(cx, 64, 56, 62, RED)
+    body += ellipse(cx, 64, 36, 62, YELLOW)
+    body += ellipse(cx, 64, 14, 62, RED)
+    body += ellipse(cx - 24, 40, 10, 18, WHITE, ' opacity="0.45"')
+    body += stroke(f"M{cx - 13} 132 L{cx - 10} 152 M{cx + 13} 132 L{cx + 10} 152", WOOD_DARK, 3)
+    body += rect(cx - 14, 150, 28, 24, WOOD, rx=5)
+    body += rect(cx - 14, 150, 28, 6, WOOD_DARK, rx=3)
+    art("balloon.svg", 120, 180, body)
+
 
 def make_town():
     # A far town: houses, towers, a dome and a big wheel, one soft colour with lighter windows
@@ -446,7 +459,8 @@ def make_town():
     houses = []
     while x < W:
         w = rng.randint(70, 130)
-        h = rng.randint(90, 170)
+        # lower toward both ends, so a piece of town fades into the hills
+        h = int(rng.randint(90, 170) * min(1.0, 0.3 + 0.7 * min(x + w / 2, W - x - w / 2) / 300))
         houses.append((x, w, h))
         x += w - rng.randint(0, 12)
     for i, (x0, w, h) in enumerate(houses):
@@ -590,16 +604,15 @@ def tuft(x, y, h, color, blades=5, spread=28):
 
 
 def make_ground_art():
-    # Grass specks: a loose scatter of tiny tufts and dots that keeps the field from looking bare
-    W, H = 1000, 360
+    # A few grass tufts and dots, scattered over the field so it does not look bare: 2.0 x 0.7.
+    # Small on purpose: a quad costs its whole area to draw, however much of it is clear.
+    W, H = 200, 70
     body = ""
-    for _ in range(26):
-        x, y = rng.uniform(30, W - 30), rng.uniform(30, H - 10)
-        body += tuft(x, y, rng.uniform(12, 20), rng.choice(["#6CC25E", "#68BE5A", "#92DA80"]), 3, 14)
-    for _ in range(10):
-        x, y = rng.uniform(20, W - 20), rng.uniform(20, H - 20)
+    for x, y, h in [(24, 40, 16), (70, 62, 20), (118, 30, 14), (150, 60, 18), (184, 44, 15)]:
+        body += tuft(x, y, h, rng.choice(["#6CC25E", "#68BE5A", "#92DA80"]), 3, 14)
+    for x, y in [(46, 20), (136, 52)]:
         body += circle(x, y, 3.5, rng.choice([WHITE, "#FFF3B0"]), ' opacity="0.85"')
-    art("grass_specks.svg", W, H, body)
+    art("grass_tufts.svg", W, H, body)
 
     # Meadow patches: a few flowers in a little tuft bed, 1.6 x 0.8
     colors_a = [RED, YELLOW, PINK]
@@ -807,6 +820,22 @@ def make_skeletons():
     }
     write("content/skeletons/park/sun.json", json.dumps(sun, indent=1) + "\n")
 
+    bw, bh = sprite_size("balloon.svg")
+    balloon = {
+        "bones": [{"name": "root"}, {"name": "float", "parent": "root", "y": r(bh / 2)}],
+        "slots": [{"name": "balloon", "bone": "float", "attachment": "balloon"}],
+        "skins": {"default": {"attachments": {"balloon": {"balloon": {
+            "type": "sprite", "path": f"{ART_DIR}/balloon.svg", "size": [r(bw), r(bh)]}}}}},
+        "animations": {
+            # rises and sinks a little, swaying, and drifts along
+            "idle": {"duration": 8, "bones": {"float": {
+                "translate": [key(0, x=0, y=0), key(2, x=0.15, y=0.22), key(4, x=0.3, y=0), key(6, x=0.15, y=-0.15),
+                              key(8, x=0, y=0)],
+                "rotate": [key(0, angle=0), key(2, angle=3), key(4, angle=0), key(6, angle=-3), key(8, angle=0)]}}},
+        },
+    }
+    write("content/skeletons/park/balloon.json", json.dumps(balloon, indent=1) + "\n")
+
 
 # ----------------------------------------------------------------------------- scene
 
@@ -889,14 +918,20 @@ def build_scene():
     bands = []
     for i in range(steps):
         y0 = 1.2 + i * 0.7
-        bands.append((-1.0 if i == 0 else y0, TOP if i == steps - 1 else y0 + 0.7, mix(SKY_LOW, SKY, i / (steps - 1))))
+        bands.append((0.2 if i == 0 else y0, TOP if i == steps - 1 else y0 + 0.7, mix(SKY_LOW, SKY, i / (steps - 1))))
     for i, (y0, y1, color) in enumerate(bands):
         O({"id": f"sky{i}", "name": f"Sky {i}", "position": [r((LEFT + RIGHT) / 2), r((y0 + y1) / 2), 0],
            "components": [shape("Rectangle", ORDER["sky"], color, size=[r(RIGHT - LEFT), r(y1 - y0)])]})
 
-    O({"id": "sun", "name": "Sun", "position": [-3.0, 4.6, 0],
+    O({"id": "sun", "name": "Sun", "position": [-3.0, 2.9, 0],
        "components": [{"type": "SkeletonAnimator", "fields": {
            "skeleton": "skeletons/park/sun.json", "animation": "idle", "sortingOrder": ORDER["sun"]}}]})
+
+    for i, (x, y, s) in enumerate([(17.5, 5.6, 1.0), (-23.5, 6.6, 0.7)]):
+        O({"id": f"balloon{i}", "name": f"Balloon {i}", "position": [x, y, 0], "scale": [s, s, 1],
+           "components": [{"type": "SkeletonAnimator", "fields": {
+               "skeleton": "skeletons/park/balloon.json", "animation": "idle", "sortingOrder": ORDER["sun"],
+               "timeScale": r(0.8 + 0.3 * i, 2)}}]})
 
     clouds = [(-34, 6.2, 1.0, ""), (-27.5, 4.6, 0.8, "Small"), (-20, 6.8, 1.1, ""), (-13, 5.0, 0.9, "Small"),
               (-9, 7.4, 0.8, ""), (3.5, 6.6, 1.0, ""), (8.5, 4.8, 0.9, "Small"), (15, 7.0, 1.2, ""),
@@ -914,8 +949,10 @@ def build_scene():
     # Far hills, the town on them, nearer hills
     far = hill_line(LEFT, RIGHT, 0.9, [(-33, 1.6, 5), (-21, 2.2, 6), (-6, 1.5, 5), (6, 2.3, 7), (20, 1.7, 5),
                                        (33, 2.2, 6), (42, 1.4, 4)])
-    O({"id": "farHills", "name": "Far Hills",
-       "components": [shape("Polygon", ORDER["farHills"], "#B7E5B4", points=pts(far + [(RIGHT, -1), (LEFT, -1)]))]})
+    for k, (x0, x1) in enumerate([(LEFT, -12), (-12, 16), (16, RIGHT)]):
+        piece = [(x, y) for x, y in far if x0 <= x <= x1]
+        O({"id": f"farHills{k}", "name": f"Far Hills {k}",
+           "components": [shape("Polygon", ORDER["farHills"], "#B7E5B4", points=pts(piece + [(x1, 0.2), (x0, 0.2)]))]})
     tw, th = sprite_size("town.svg")
     for i, (x, base, s, flip) in enumerate([(-29, 1.0, 0.9, 1), (-16, 1.1, 0.8, -1), (1, 1.1, 1.0, -1), (15.5, 1.0, 0.85, 1),
                                             (31, 1.0, 0.9, -1)]):
@@ -928,7 +965,7 @@ def build_scene():
     mid = hill_line(LEFT, RIGHT, 0.35, [(-36, 1.0, 4), (-25, 1.3, 5), (-14, 0.9, 4), (-2, 1.2, 5), (13, 1.4, 6),
                                         (25, 1.0, 4), (37, 1.3, 5)])
     O({"id": "midHills", "name": "Near Hills",
-       "components": [shape("Polygon", ORDER["midHills"], "#9BD98D", points=pts(mid + [(RIGHT, -1), (LEFT, -1)]))]})
+       "components": [shape("Polygon", ORDER["midHills"], "#9BD98D", points=pts(mid + [(RIGHT, 0.2), (LEFT, 0.2)]))]})
     fw, fh = sprite_size("trees_far.svg")
     mid_at = dict(((round(x * 2) / 2), y) for x, y in mid)
     for i, x in enumerate([-34.5, -24.5, -15, -3, 9, 15.5, 24, 36]):
@@ -938,28 +975,27 @@ def build_scene():
            "scale": [r(s * (1 if i % 2 else -1)), r(s), 1],
            "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/trees_far.svg", "sortingOrder": ORDER["farTrees"]}}]})
 
-    # The field, darker bands toward the front
-    field_top = [(x, y + 0.5 + 0.08 * math.sin(x * 0.9)) for x, y in [(x, 0) for x in frange(LEFT, RIGHT, 0.5)]]
-    O({"id": "field", "name": "Field",
-       "components": [shape("Polygon", ORDER["field"], GRASS, points=pts(field_top + [(RIGHT, BOTTOM), (LEFT, BOTTOM)]))]})
-    for i, (base, amp, color) in enumerate([(-6.4, 0.25, "#76CA63"), (-8.6, 0.3, "#6DC15C")]):
-        top = [(x, base + amp * math.sin(x * 0.35 + i * 2)) for x in frange(LEFT, RIGHT, 0.5)]
-        O({"id": f"fieldBand{i}", "name": f"Field Band {i}",
-           "components": [shape("Polygon", ORDER["fieldBands"], color, points=pts(top + [(RIGHT, BOTTOM), (LEFT, BOTTOM)]))]})
-
-    sw, sh = sprite_size("grass_specks.svg")
-    n = 0
-    for row, y in enumerate([-0.9, -4.3, -7.7]):
-        x = LEFT + 2 + (row % 2) * 4
-        while x < RIGHT:
-            if not (row == 1 and 7 < x < 17):  # not under the pond
-                O({"id": f"specks{n}", "name": f"Grass Specks {n}", "position": [r(x), r(y + rng.uniform(-0.4, 0.4)), 0],
-                   "scale": [1 if n % 2 else -1, 1, 1],
-                   "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/grass_specks.svg", "sortingOrder": ORDER["specks"]}}]})
-                n += 1
-            x += sw - 0.5
+    # The field, darker bands toward the front: plain rectangles, each band's wavy top a thin
+    # strip of its own. Long polygons cost the software renderer dearly (it scans every
+    # triangle's bounding box and ear clipping makes long slivers), rectangles do not.
+    xs = frange(LEFT, RIGHT, 0.5)
+    bands = [(-6.4, 0.25, "#76CA63"), (-8.6, 0.3, "#6DC15C")]
+    tops = [0.5] + [base - amp - 0.1 for base, amp, _ in bands] + [BOTTOM]
+    colors = [GRASS] + [c for _, _, c in bands]
+    for i, color in enumerate(colors):
+        O({"id": "field" if i == 0 else f"fieldBand{i - 1}", "name": "Field" if i == 0 else f"Field Band {i - 1}",
+           "position": [r((LEFT + RIGHT) / 2), r((tops[i] + tops[i + 1]) / 2), 0],
+           "components": [shape("Rectangle", ORDER["field"] if i == 0 else ORDER["fieldBands"], color,
+                                size=[r(RIGHT - LEFT), r(tops[i] - tops[i + 1] + (0.05 if i < 2 else 0))])]})
+    for i, (base, amp, color) in enumerate(bands):
+        for k, (x0, x1) in enumerate([(LEFT, -19), (-19, 2), (2, 23), (23, RIGHT)]):
+            edge = [(x, base + amp * math.sin(x * 0.35 + i * 2)) for x in frange(x0, x1, 0.5)]
+            flat = [(x1, tops[i + 1] - 0.02), (x0, tops[i + 1] - 0.02)]
+            O({"id": f"fieldEdge{i}{k}", "name": f"Field Band {i} Edge {k}",
+               "components": [shape("Polygon", ORDER["fieldBands"], color, points=pts(edge + flat))]})
 
     build_paths(sc)
+    build_tufts(sc)
 
     # The pond: a grassy bank, deep water under the far bank, lighter in front, then the
     # stones, light and lily pads of the art (all one order, drawn in this order)
@@ -994,8 +1030,8 @@ def build_paths(sc):
     # The path's centre line: level through every spot (their feet stand on it), S-bends between,
     # below the pond, out through the gate in the west and past the fence in the east.
     ctrl = [(LEFT, -1.95, True), (-28.6, -1.95, True)]
-    for name, x, y, _w in SPOTS:
-        ctrl.append((x, y - 0.2, True))
+    for name, x, y, left, right in SPOTS:
+        ctrl.append((x + (left + right) / 2, y - 0.2, True))
         if name == "Bench":
             ctrl += [(7.2, -4.35, False), (POND[0], -5.25, True), (16.6, -4.4, False)]
     ctrl += [(EAST_END - 0.6, -2.2, True), (RIGHT, -2.2, True)]
@@ -1023,12 +1059,24 @@ def build_paths(sc):
 
     # A wider patch of ground under each spot
     # and the round end of the path in the east
-    patches = [(x, y - 0.15, w) for _, x, y, w in SPOTS] + [(-28.6, -2.0, 4.2), (EAST_END - 1.1, -2.25, 2.4)]
+    patches = [(x + (left + right) / 2, y - 0.15, right - left) for _, x, y, left, right in SPOTS] + [(-28.6, -2.0, 4.2), (EAST_END - 1.1, -2.25, 2.4)]
     for i, (x, y, w) in enumerate(patches):
         for kind, grow, color, order in (("Edge", edge, SAND_EDGE, ORDER["pathEdge"]), ("", 0, SAND, ORDER["path"])):
             sc.add({"id": f"patch{i}{kind.lower()}", "name": f"Patch {i}{(' ' + kind) if kind else ''}",
                     "position": [r(x), r(y), 0],
                     "components": [shape("Ellipse", order, color, size=[r(w + 2 * grow), r(1.25 + 2 * grow)])]})
+
+
+def build_tufts(sc):
+    at = sc.path_at
+    _, th = sprite_size("grass_tufts.svg")
+    keep_out = [(POND[0] - 5.6, POND[0] + 5.6, POND[1] - 2.0, POND[1] + 2.0)]
+    spots = scatter(52, LEFT + 1, RIGHT - 1, BOTTOM + 1, -0.4, 2.3, keep_out, [])
+    spots = [(x, y) for x, y in spots if abs(y - at(x)) > 0.8 or x > EAST_END - 0.5]
+    for n, (x, y) in enumerate(sorted(spots, key=lambda p: -p[1])):
+        sc.add({"id": f"tufts{n}", "name": f"Grass Tufts {n}", "position": [r(x), r(y + th / 2), 0],
+                "scale": [1 if n % 2 else -1, 1, 1],
+                "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/grass_tufts.svg", "sortingOrder": ORDER["specks"]}}]})
 
 
 def place(sc, prefab, name, x, y, s=1.0, flip=False, order=None):
@@ -1121,14 +1169,14 @@ def build_meadow(sc):
     # Flowers, pebbles and mushrooms in the grass, clear of the path, the pond and the spots
     at = sc.path_at
     keep_out = [(POND[0] - 5.2, POND[0] + 5.2, POND[1] - 1.8, POND[1] + 1.8)]
-    for _, x, y, w in SPOTS:
-        keep_out.append((x - w / 2 - 0.4, x + w / 2 + 0.4, y - 0.9, y + 3.0))
+    for _, x, y, left, right in SPOTS:
+        keep_out.append((x + left - 0.4, x + right + 0.4, y - 0.9, y + 3.0))
     for x, y in LAMPS:
         keep_out.append((x - 1.0, x + 1.0, y - 0.5, y + 0.6))
     taken = []
     upper = scatter(14, -26.0, 29.6, -1.35, -0.7, 2.6, keep_out, taken)
     taken += upper
-    lower = scatter(56, -26.4, 29.8, -10.2, -3.4, 2.4, keep_out, taken)
+    lower = scatter(40, -26.4, 29.8, -10.2, -3.4, 2.8, keep_out, taken)
     lower = [(x, y) for x, y in lower if abs(y - at(x)) > 0.95]
     sprites = ["meadow_a.svg", "meadow_b.svg"] * 3 + ["pebbles.svg", "mushrooms.svg"]
     for i, (x, y) in enumerate(sorted(upper + lower, key=lambda p: -p[1])):
@@ -1139,16 +1187,15 @@ def build_meadow(sc):
                 "scale": [r(s if rng.random() < 0.5 else -s), r(s), 1],
                 "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/{sprite}", "sortingOrder": ORDER["meadow"]}}]})
     # In front of everything, below where the bird can walk
-    n = 0
-    for x in frange(-26, 27.5, 3.1):
-        for y, sprite in ((rng.uniform(-6.9, -7.3), "tuft_front.svg"), (rng.uniform(-10.4, -10.6), "grass_front.svg")):
-            xx = x + rng.uniform(-0.7, 0.7) + (1.5 if sprite == "grass_front.svg" else 0)
-            s = rng.uniform(0.85, 1.15)
-            _, h = sprite_size(sprite, s)
-            sc.add({"id": f"front{n}", "name": f"Front Grass {n}", "position": [r(xx), r(y + h / 2), 0],
-                    "scale": [r(s if n % 2 else -s), r(s), 1],
-                    "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/{sprite}", "sortingOrder": ORDER["front"]}}]})
-            n += 1
+    rows = [(x, "tuft_front.svg", -6.9, -7.3) for x in frange(-26, 27.5, 3.6)]
+    rows += [(x + 1.5, "grass_front.svg", -10.4, -10.6) for x in frange(-26, 27.5, 4.4)]
+    for n, (x, sprite, y0, y1) in enumerate(rows):
+        y = rng.uniform(y1, y0)
+        s = rng.uniform(0.85, 1.15)
+        _, h = sprite_size(sprite, s)
+        sc.add({"id": f"front{n}", "name": f"Front Grass {n}", "position": [r(x + rng.uniform(-0.7, 0.7)), r(y + h / 2), 0],
+                "scale": [r(s if n % 2 else -s), r(s), 1],
+                "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"{ART_DIR}/{sprite}", "sortingOrder": ORDER["front"]}}]})
 
 
 def build_blocking(sc):
