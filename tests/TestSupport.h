@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/ProjectSettings.h"
+#include "platform/ScriptRunner.h"
 
 namespace TestSupport {
 
@@ -63,5 +66,64 @@ public:
 private:
     std::filesystem::path _previous;
 };
+
+// A WAV file of a 440 Hz tone at `amplitude` of full scale (0: silence): `bits` 8 (unsigned)
+// or 16 (signed), any rate and channels.
+inline std::string Wav(double seconds, int rate = 22050, int channels = 1, int bits = 16, double amplitude = 0.3) {
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    const int bytesPerSample = bits / 8;
+    const auto dataSize = static_cast<std::uint32_t>(frames * channels * bytesPerSample);
+    std::string out;
+    auto u32 = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&out](std::uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xFF));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    out += "RIFF";
+    u32(36 + dataSize);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(static_cast<std::uint16_t>(channels));
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate * channels * bytesPerSample));
+    u16(static_cast<std::uint16_t>(channels * bytesPerSample));
+    u16(static_cast<std::uint16_t>(bits));
+    out += "data";
+    u32(dataSize);
+    for (int f = 0; f < frames; ++f) {
+        double s = amplitude * std::sin(2 * 3.14159265 * 440.0 * f / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 8)
+                out.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + std::lround(s * 127))));
+            else
+                u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767))));
+        }
+    }
+    return out;
+}
+
+// Plays a script on an engine to its end (at most 600 frames); `eachFrame` runs before every
+// frame. The runner's error, empty when the script passed.
+template <class F>
+std::string RunScript(Platform::Engine& engine, const std::string& text, F&& eachFrame) {
+    Platform::ScriptRunner runner(engine);
+    std::string error;
+    if (!runner.LoadText(text, error)) return error;
+    for (int frame = 0; frame < 600; ++frame) {
+        Platform::ScriptRunner::Status s = runner.Advance();
+        if (s == Platform::ScriptRunner::Status::Failed) return runner.error();
+        if (s != Platform::ScriptRunner::Status::Running) return {};
+        eachFrame();
+        engine.Frame(Platform::Engine::FixedStep);
+    }
+    return "the script did not end";
+}
+
+inline std::string RunScript(Platform::Engine& engine, const std::string& text) {
+    return RunScript(engine, text, [] {});
+}
 
 }  // namespace TestSupport

@@ -101,34 +101,6 @@ inline void RegisterTestTypes() {
     TestTypes::RegisterOnce<Interactive::Animation::AudioHandler>("Interactive.Animation.AudioHandler");
 }
 
-// A silent mono WAV, 16-bit at 22050 Hz.
-inline std::string SilentWav(double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 22050);
-    const std::uint32_t dataSize = frames * 2;
-    std::string out;
-    auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&out](std::uint16_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    out += "RIFF";
-    u32(36 + dataSize);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050 * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(dataSize);
-    out.append(dataSize, '\0');
-    return out;
-}
-
 // What every interaction scene holds around the object under test ("thing" at (1, 0)): the
 // zoom with a camera of size 5 that zooms at once, the bird, named points, and folders on
 // an object of their own (so they keep running whatever happens to the thing).
@@ -165,7 +137,7 @@ protected:
         RegisterTestTypes();
         Platform::Time::Reset();
         Input::InputFolder::ResetForTests();
-        content.Write("sounds/ding.wav", SilentWav(0.2));
+        content.Write("sounds/ding.wav", TestSupport::Wav(0.2, 22050, 1, 16, 0));
     }
     void TearDown() override {
         world.UnloadScenes();

@@ -25,18 +25,11 @@ protected:
         mover = engine.world().Find("Mover");
     }
 
+    // Runs the script to its end, the mover going right at 1 unit a second meanwhile.
     std::string Run(const std::string& text) {
-        ScriptRunner runner(engine);
-        std::string error;
-        if (!runner.LoadText(text, error)) return error;
-        for (int frame = 0; frame < 600; ++frame) {
-            ScriptRunner::Status s = runner.Advance();
-            if (s == ScriptRunner::Status::Failed) return runner.error();
-            if (s != ScriptRunner::Status::Running) return {};
+        return TestSupport::RunScript(engine, text, [this] {
             mover->transform().Translate({static_cast<float>(Time::deltaTime()), 0, 0});
-            engine.Frame(Engine::FixedStep);
-        }
-        return "the script did not end";
+        });
     }
 
     TestSupport::TempContent content;

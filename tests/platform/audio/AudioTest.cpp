@@ -24,42 +24,7 @@ using namespace Platform;
 
 namespace {
 
-// A WAV file of a soft tone: `bits` 8 (unsigned) or 16 (signed), any rate and channels.
-std::string Wav(double seconds, int rate = 22050, int channels = 1, int bits = 16) {
-    const int frames = static_cast<int>(std::lround(seconds * rate));
-    const int bytesPerSample = bits / 8;
-    const auto dataSize = static_cast<std::uint32_t>(frames * channels * bytesPerSample);
-    std::string out;
-    auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&out](std::uint16_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    out += "RIFF";
-    u32(36 + dataSize);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(channels));
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate * channels * bytesPerSample));
-    u16(static_cast<std::uint16_t>(channels * bytesPerSample));
-    u16(static_cast<std::uint16_t>(bits));
-    out += "data";
-    u32(dataSize);
-    for (int f = 0; f < frames; ++f) {
-        double s = 0.3 * std::sin(2 * 3.14159265 * 440.0 * f / rate);
-        for (int c = 0; c < channels; ++c) {
-            if (bits == 8)
-                out.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + std::lround(s * 127))));
-            else
-                u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767))));
-        }
-    }
-    return out;
-}
+using TestSupport::Wav;
 
 const AudioClip* LoadClip(const char* path) {
     std::string error;

@@ -26,18 +26,7 @@ protected:
     }
 
     // Runs the script to its end; the runner's error, empty when it passed.
-    std::string Run(const std::string& text) {
-        ScriptRunner runner(engine);
-        std::string error;
-        if (!runner.LoadText(text, error)) return error;
-        for (int frame = 0; frame < 600; ++frame) {
-            ScriptRunner::Status s = runner.Advance();
-            if (s == ScriptRunner::Status::Failed) return runner.error();
-            if (s != ScriptRunner::Status::Running) return {};
-            engine.Frame(Engine::FixedStep);
-        }
-        return "the script did not end";
-    }
+    std::string Run(const std::string& text) { return TestSupport::RunScript(engine, text); }
 
     TestSupport::TempContent content;
     Engine engine;
