@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
@@ -21,6 +23,9 @@ protected:
     void Notify() { Ended.Raise(); }
     // Started on the folder itself, so it stops when the folder's object is deactivated.
     Platform::Routine NotifyAfterDelay(float time);
+    // For a list the scene left empty: says so once and ends on the next frame rather than
+    // never, so the object does not hold the bird for good.
+    void EndAtOnce(bool& reported, std::string_view problem);
 };
 
 }  // namespace Interactive::Animation

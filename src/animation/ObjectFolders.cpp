@@ -41,8 +41,7 @@ void InteractiveFolderWithIdle::Animate(ISkeletonHandler&) {
 
 void AnimationFolderWithMultipleAnimation::Animate(ISkeletonHandler&) {
     if (_animationRefs.empty()) {
-        ReportList(*this, _listReported, "_animationRefs is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationRefs is empty; the interaction ends at once");
         return;
     }
     SetOn(_skeletonAnimator, _animationRefs[0], false);
@@ -52,8 +51,7 @@ void AnimationFolderWithMultipleAnimation::Animate(ISkeletonHandler&) {
 
 void AnimationFolderWithRandomAnimationAndIdle::Animate(ISkeletonHandler&) {
     if (_animationRefs.empty()) {
-        ReportList(*this, _listReported, "_animationRefs is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationRefs is empty; the interaction ends at once");
         return;
     }
     const auto i = static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(_animationRefs.size())));

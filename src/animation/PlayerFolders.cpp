@@ -43,9 +43,7 @@ void AnimationFolderWithPlayerInteractiveAndIdle::Animate(ISkeletonHandler& skel
 
 void AnimationFolderPlayerWithCircleAnimation::Animate(ISkeletonHandler& skeletonHandler) {
     if (_animationCells.empty()) {
-        // Ending at once keeps the object from holding the bird for good.
-        ReportList(*this, _listReported, "_animationCells is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationCells is empty; the interaction ends at once");
         return;
     }
     const AnimationCell& cell = _animationCells[Index(_currentNumber)];
@@ -57,8 +55,7 @@ void AnimationFolderPlayerWithCircleAnimation::Animate(ISkeletonHandler& skeleto
 
 void AnimationFolderWithCircleAnimationAndAudio::Animate(ISkeletonHandler& skeletonHandler) {
     if (_animationCells.empty()) {
-        ReportList(*this, _listReported, "_animationCells is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationCells is empty; the interaction ends at once");
         return;
     }
     const AnimationCell& cell = _animationCells[Index(_currentNumber)];
@@ -74,8 +71,7 @@ void AnimationFolderWithCircleAnimationAndAudio::Animate(ISkeletonHandler& skele
 
 void AnimationFolderWithRandomPlayerAnimation::Animate(ISkeletonHandler& skeletonHandler) {
     if (_animationCells.empty()) {
-        ReportList(*this, _listReported, "_animationCells is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationCells is empty; the interaction ends at once");
         return;
     }
     const auto i = Index(Platform::Random::Range(0, static_cast<int>(_animationCells.size())));
@@ -92,8 +88,7 @@ void AnimationFolderWithRandomPlayerAnimation::Animate(ISkeletonHandler& skeleto
 void SkeletonAnimatorWithRandomAnimationAndPlayerAnimation::Animate(ISkeletonHandler& skeletonHandler) {
     skeletonHandler.SetAnimation(_playerAnimation, 1);
     if (_animationRefs.empty()) {
-        ReportList(*this, _listReported, "_animationRefs is empty; the interaction ends at once");
-        StartCoroutine(NotifyAfterDelay(0));
+        EndAtOnce(_listReported, "_animationRefs is empty; the interaction ends at once");
         return;
     }
     const auto i = Index(Platform::Random::Range(0, static_cast<int>(_animationRefs.size())));
