@@ -186,11 +186,6 @@ void InteractingFrame(benchmark::State& state, std::string scene) {
     row.allocsPerFrame = static_cast<double>(g_allocations.load()) / CountedFrames;
 }
 
-bool HasInteractions(const std::string& scene) {
-    RunningScene run(scene, false, true);
-    return run.ok && Interactions(run.engine.world()).ok();
-}
-
 void SoftwareFrame(benchmark::State& state, std::string scene) {
     RunningScene run(scene, true, false);
     if (!run.ok) return state.SkipWithError("scene did not start");
@@ -331,9 +326,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMicrosecond);
-        if (HasInteractions(scene))
-            benchmark::RegisterBenchmark(("Interacting/" + scene).c_str(), InteractingFrame, scene)
-                ->Unit(benchmark::kMicrosecond);
+        // A scene without interactive objects skips this one and gets no "acting" row.
+        benchmark::RegisterBenchmark(("Interacting/" + scene).c_str(), InteractingFrame, scene)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;
