@@ -114,6 +114,12 @@ void AnimationState::FireKeys(int track, const TrackEntryState& e, double from, 
     for (int n = 0; n < 4 && cycle * duration < to; ++n, cycle += 1) fire(cycle * duration, from, to);
 }
 
+double AnimationState::PlayedTo(const std::vector<TrackEntryState>& entries) {
+    // Not past the hand-over: what comes after it belongs to the next entry.
+    const double time = entries.front().time;
+    return entries.size() > 1 ? std::min(time, HandOver(entries[0], entries[1])) : time;
+}
+
 void AnimationState::Advance(double delta) {
     for (int t = 0; t < MaxTracks; ++t) {
         auto& entries = _tracks[static_cast<std::size_t>(t)];
@@ -126,8 +132,7 @@ void AnimationState::Advance(double delta) {
         }
         double before = current->time;
         current->time += delta * current->timeScale;
-        // Not past the hand-over: what comes after it belongs to the next entry.
-        FireKeys(t, *current, before, entries.size() > 1 ? std::min(current->time, HandOver(entries[0], entries[1])) : current->time);
+        FireKeys(t, *current, before, PlayedTo(entries));
         CheckComplete(t, *current, before);
         while (entries.size() > 1) {
             double at = HandOver(entries[0], entries[1]);
@@ -141,7 +146,7 @@ void AnimationState::Advance(double delta) {
             current->queuedAt = 0;
             _slotsToSetup = true;
             Push(TrackEventKind::Start, t, *current);
-            FireKeys(t, *current, 0, entries.size() > 1 ? std::min(current->time, HandOver(entries[0], entries[1])) : current->time);
+            FireKeys(t, *current, 0, PlayedTo(entries));
             CheckComplete(t, *current, 0);
         }
         // A loop left alone keeps its time small, so its float samples stay exact.

@@ -65,6 +65,8 @@ private:
     void FireKeys(int track, const TrackEntryState& e, double from, double to);
     // The time of `current` at which `next` takes over.
     static double HandOver(const TrackEntryState& current, const TrackEntryState& next);
+    // How far the playing entry of a track has played this frame, cut at its hand-over.
+    static double PlayedTo(const std::vector<TrackEntryState>& entries);
 
     std::vector<std::vector<TrackEntryState>> _tracks;
     std::vector<TrackEvent> _events;
