@@ -1,20 +1,146 @@
 #include "analytics/EventSender.h"
 
+#include <cmath>
+#include <string>
+
+#include "analytics/GlobalData.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "ui/VolumeLisener.h"
+
 namespace Analytics {
 
-// Placeholder until the events land.
-bool EventSender::LevelStartSent() { return false; }
-void EventSender::SendLevelFinish() {}
-void EventSender::SendLevelFinish(const Params&) {}
-EventSender::Params EventSender::GetFinishParametrs() { return {}; }
-void EventSender::SendSettingsClose() {}
-void EventSender::SendRateUs(int) {}
-void EventSender::SendStageStart(std::string_view) {}
-void EventSender::SendStageEnd(std::string_view) {}
-void EventSender::Install() {}
-void EventSender::ResetForTests() {}
-void EventSender::SendLevelStart() {}
-void EventSender::CloseLevel() {}
-EventSender::Params EventSender::StageParams(std::string_view, int) { return {}; }
+namespace {
+
+constexpr const char* kLevelStartSent = "LevelStartSent";
+
+using Platform::AnalyticsClient;
+
+void Report(const char* name, const Platform::AnalyticsParams& params, bool flush) {
+    AnalyticsClient::ReportEvent(name, params);
+    if (flush) AnalyticsClient::SendBufferedEvents();
+}
+
+void LogWithNumber(const char* text, int number) { Platform::Log::Write(text + std::to_string(number)); }
+
+std::string StageName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c == ' ') c = '_';
+    return out;
+}
+
+}  // namespace
+
+int RoundHalfEven(double value) {
+    // Written out rather than left to the floating-point environment's rounding mode.
+    const double down = std::floor(value);
+    const double rest = value - down;
+    if (rest < 0.5) return static_cast<int>(down);
+    if (rest > 0.5) return static_cast<int>(down + 1);
+    return static_cast<int>(std::fmod(down, 2.0) == 0 ? down : down + 1);
+}
+
+bool EventSender::LevelStartSent() { return Platform::PlayerPrefs::GetInt(kLevelStartSent, 0) == 1; }
+
+void EventSender::Install() { LevelStart = &EventSender::SendLevelStart; }
+
+void EventSender::SendLevelStart() {
+    level_start_time = Platform::Time::time();
+    LogWithNumber("StartTime", RoundHalfEven(level_start_time));
+    Params params;
+    params.Set("level_name", Platform::SceneManager::ActiveSceneName()).Set("level_count", GlobalData::LevelCount());
+    Report("level_start", params, true);
+    Platform::PlayerPrefs::SetInt(kLevelStartSent, 1);
+}
+
+void EventSender::SendLevelFinish() {
+    if (!LevelStartSent()) return;
+    const double d = Platform::Time::time() - level_start_time;
+    LogWithNumber("Time since level load:", RoundHalfEven(Platform::Time::timeSinceLevelLoad()));
+    LogWithNumber("Level duration", RoundHalfEven(d));
+    TimeOnLocation::Time(static_cast<float>(d));
+    Params params;
+    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
+        .Set("level_count", GlobalData::LevelCount())
+        .Set("time", RoundHalfEven(d));
+    Report("level_finish", params, true);
+    CloseLevel();
+}
+
+void EventSender::SendLevelFinish(const Params& parameters) {
+    if (!LevelStartSent()) return;
+    Report("level_finish", parameters, true);
+    CloseLevel();
+}
+
+void EventSender::CloseLevel() {
+    GlobalData::IncreaseLevelCount();
+    StagesCounts.clear();
+    stage_count_all = 1;
+    Platform::PlayerPrefs::SetInt(kLevelStartSent, 0);
+}
+
+EventSender::Params EventSender::GetFinishParametrs() {
+    const double d = Platform::Time::time() - level_start_time;
+    TimeOnLocation::Time(static_cast<float>(d));
+    Params params;
+    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
+        .Set("level_count", GlobalData::LevelCount())
+        .Set("time", RoundHalfEven(d));
+    return params;
+}
+
+void EventSender::SendSettingsClose() {
+    Params params;
+    params.Set("music", GameSystems::VolumeLisener::IsVolumeEnable());
+    Report("settings", params, false);
+}
+
+void EventSender::SendRateUs(int result) {
+    Platform::Log::Write("RateUs_sent");
+    Params params;
+    params.Set("show_reason", "iap_window").Set("rate_result", result + 1);
+    Report("rate_us", params, false);
+}
+
+EventSender::Params EventSender::StageParams(std::string_view name, int count) {
+    Params params;
+    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
+        .Set("level_count", GlobalData::LevelCount())
+        .Set("stage_name", StageName(name))
+        .Set("stage_count", count)
+        .Set("stage_count_all", stage_count_all);
+    return params;
+}
+
+void EventSender::SendStageStart(std::string_view name) {
+    auto it = StagesCounts.find(name);
+    if (it == StagesCounts.end()) it = StagesCounts.emplace(std::string(name), 1).first;
+    Report("stage_start", StageParams(name, it->second), true);
+    Platform::Log::Write("StageStart:" + std::string(name));
+}
+
+void EventSender::SendStageEnd(std::string_view name) {
+    auto it = StagesCounts.find(name);
+    if (it == StagesCounts.end()) {
+        // No start of this stage in this level (it began before the level changed): there are
+        // no counts to report it with, and inventing some would skew the funnel.
+        Platform::Log::Write("StageEnd without a start in this level, not sent:" + std::string(name));
+        return;
+    }
+    Report("stage_finish", StageParams(name, it->second), true);
+    ++stage_count_all;
+    ++it->second;
+    Platform::Log::Write("StageEnd:" + std::string(name));
+}
+
+void EventSender::ResetForTests() {
+    level_start_time = 0;
+    StagesCounts.clear();
+    stage_count_all = 1;
+}
 
 }  // namespace Analytics

@@ -9,6 +9,9 @@
 
 namespace Analytics {
 
+// To the nearest integer, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4.
+int RoundHalfEven(double value);
+
 // The game's analytics events: levels (one visit of a scene), stages (one interaction),
 // the settings and rate-us reports. State lives for the run; "LevelStartSent" is persisted.
 class EventSender {

@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "analytics/AnalyticsTypes.h"
 #include "animation/AnimationTypes.h"
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
@@ -8,6 +9,7 @@
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
+#include "ui/UITypes.h"
 
 namespace App {
 
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
     Demo::RegisterDemoTypes();
     Interactive::RegisterTypes();
     Interactive::Animation::RegisterTypes();
+    Analytics::RegisterTypes();
+    UI::RegisterTypes();
 }
 
 }  // namespace App

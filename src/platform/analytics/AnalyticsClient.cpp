@@ -44,7 +44,11 @@ void AnalyticsClient::ReportEvent(std::string_view name, const AnalyticsParams& 
     e.params = params;
     Reported().Raise(e);
 }
-void AnalyticsClient::SendBufferedEvents() {}
+namespace {
+std::uint64_t g_flushRequests = 0;
+}
+void AnalyticsClient::SendBufferedEvents() { ++g_flushRequests; }
+std::uint64_t AnalyticsClient::FlushRequests() { return g_flushRequests; }
 
 Event<const AnalyticsEvent&>& AnalyticsClient::Reported() {
     static Event<const AnalyticsEvent&> event;

@@ -82,6 +82,9 @@ public:
     // Asks the worker to deliver what is queued now (it still honours a retry delay).
     static void SendBufferedEvents();
 
+    // How many times SendBufferedEvents was called in this process (tests).
+    static std::uint64_t FlushRequests();
+
     // Every reported event, on the main thread, in order (scripts and tests watch this).
     static Event<const AnalyticsEvent&>& Reported();
 

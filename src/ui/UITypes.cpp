@@ -1,0 +1,10 @@
+#include "ui/UITypes.h"
+
+#include "platform/Fields.h"
+#include "ui/VolumeLisener.h"
+
+namespace UI {
+
+void RegisterTypes() { Platform::TypeRegistry::Instance().Register<GameSystems::VolumeLisener>("GameSystems.VolumeLisener"); }
+
+}  // namespace UI
