@@ -58,7 +58,9 @@ bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out) {
     AnalyticsParams params;
     for (const auto& [key, tagged] : j.items()) {
         if (!tagged.is_object() || tagged.size() != 1) return false;
-        const auto& [tag, v] = *tagged.items().begin();
+        const auto only = tagged.begin();
+        const std::string& tag = only.key();
+        const Json& v = only.value();
         if (tag == kText && v.is_string()) {
             params.Set(key, AnalyticsValue(v.get<std::string>()));
         } else if (tag == kBool && v.is_boolean()) {
