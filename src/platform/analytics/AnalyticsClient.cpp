@@ -1,5 +1,7 @@
 #include "platform/analytics/AnalyticsClient.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -147,25 +148,32 @@ public:
     AnalyticsQueue& queue() { return _queue; }
 
     void Run() {
-        std::optional<Clock::time_point> retryAt;
+        // A collector that hangs up mid-send must not end the game: the write fails instead.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+        bool retrying = false;  // a failed delivery waits for retryAt
+        Clock::time_point retryAt{};
         double delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
         for (;;) {
             {
                 std::unique_lock lock(_shared.mutex);
                 for (;;) {
                     if (_shared.stop) break;
-                    const bool wanted = _shared.requested || retryAt.has_value();
-                    if (wanted && (!retryAt || Clock::now() >= *retryAt)) break;
-                    if (retryAt)
-                        _shared.wake.wait_until(lock, *retryAt);
+                    const bool wanted = _shared.requested || retrying;
+                    if (wanted && (!retrying || Clock::now() >= retryAt)) break;
+                    if (retrying)
+                        _shared.wake.wait_until(lock, retryAt);
                     else
                         _shared.wake.wait(lock);
                 }
                 if (_shared.stop) break;
                 _shared.requested = false;
             }
-            if (Deliver(false)) {
-                retryAt.reset();
+            retrying = !Deliver(false);
+            if (!retrying) {
                 delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
             } else {
                 retryAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
@@ -318,7 +326,8 @@ bool AnalyticsClient::ConfigFromSettings(const std::filesystem::path& dataDir, C
         if (kind == Kind::Missing) return true;
         const double v = PublisherSettings::GetDouble(path, std::nan(""));
         char range[96];
-        std::snprintf(range, sizeof range, "expected a %s from %g to %g", whole ? "whole number" : "number", low, high);
+        std::snprintf(range, sizeof range, whole ? "expected a whole number from %.0f to %.0f" : "expected a number from %g to %g",
+                      low, high);
         if (kind != Kind::Number || !std::isfinite(v) || v < low || v > high || (whole && v != std::floor(v)))
             return fail(key, range);
         into = v;
