@@ -22,6 +22,7 @@
 #include "platform/inputactions/InputActions.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/followcamera/VirtualCamera.h"
@@ -96,6 +97,9 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
     if (!PublisherSettings::Load(options.settingsFile, error)) return false;
     if (!ProjectSettings::Load(error)) return false;
     PlayerPrefs::Open(options.dataDir);  // logs why when it falls back to memory
+    AnalyticsClient::Config analytics;
+    if (!AnalyticsClient::ConfigFromSettings(options.dataDir, analytics, error)) return false;
+    AnalyticsClient::Open(analytics);  // as the store: logs why when nothing is kept
     Random::Seed(options.seed ? *options.seed
                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
@@ -222,7 +226,11 @@ void Engine::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     Log::Write(paused ? "Application paused" : "Application resumed");
-    if (paused) PlayerPrefs::Checkpoint();
+    if (paused) {
+        PlayerPrefs::Checkpoint();
+        // The system may end a backgrounded app without a word.
+        AnalyticsClient::SendBufferedEvents();
+    }
     if (_world)
         if (auto* audio = _world->FindService<AudioSystem>()) audio->SetPaused(paused);
     ApplicationPaused.Raise(paused);
@@ -385,6 +393,8 @@ void Engine::Shutdown() {
     AudioDevice::Close();
     _render.reset();
     Fonts::CloseAll();
+    // After the world: components may report from OnDestroy.
+    AnalyticsClient::Close();
     PlayerPrefs::Close();
     Log::Close();
     if (_sdlInitialised) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/SqliteFile.h"
 
 namespace Platform {
 
@@ -58,83 +58,10 @@ State& S() {
     return s;
 }
 
-enum class Outcome { Ok, Damaged, Unavailable };
-
-struct Attempt {
-    Outcome outcome = Outcome::Ok;
-    std::string reason;
-};
-
-bool IsDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-}
-
-Attempt Failure(sqlite3* db, int rc) {
-    return {IsDamage(rc) ? Outcome::Damaged : Outcome::Unavailable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-}
-
-std::string ColumnText(sqlite3_stmt* st, int col) {
-    const auto* text = sqlite3_column_text(st, col);
-    int bytes = sqlite3_column_bytes(st, col);
-    if (!text) return {};
-    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
-}
-
-// Runs a statement and collects the first column of every row as text.
-int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows.push_back(ColumnText(st, 0));
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-// Accepts an empty database (needsTable is then set) or one holding our table.
-Attempt CheckSchema(sqlite3* db, bool& needsTable) {
-    std::vector<std::string> tables;
-    int rc = Query(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'",
-                   tables);
-    if (rc != SQLITE_OK) return Failure(db, rc);
-    bool hasPrefs = false;
-    for (const auto& t : tables) hasPrefs = hasPrefs || t == "prefs";
-    needsTable = !hasPrefs;
-    if (!hasPrefs) return tables.empty() ? Attempt{} : Attempt{Outcome::Damaged, "unexpected schema: no prefs table"};
-
-    struct Column {
-        std::string_view name, type;
-        bool primaryKey;
-    };
-    static constexpr Column kExpected[] = {{"key", "TEXT", true}, {"type", "INTEGER", false}, {"value", "", false}};
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &st,
-                            nullptr);
-    if (rc != SQLITE_OK) return Failure(db, rc);
-    std::size_t n = 0;
-    bool matches = true;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        if (n < std::size(kExpected)) {
-            const Column& want = kExpected[n];
-            matches = matches && ColumnText(st, 0) == want.name && EqualsNoCase(ColumnText(st, 1), want.type) &&
-                      (sqlite3_column_int(st, 2) != 0) == want.primaryKey;
-        }
-        ++n;
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return Failure(db, rc);
-    if (!matches || n != std::size(kExpected)) return {Outcome::Damaged, "unexpected schema of the prefs table"};
-    return {};
-}
+using Sqlite::Attempt;
+using Sqlite::ColumnText;
+using Sqlite::Failure;
+using Sqlite::Outcome;
 
 std::optional<Value> Decode(sqlite3_stmt* st, int tagCol, int valueCol) {
     if (sqlite3_column_type(st, tagCol) != SQLITE_INTEGER) return std::nullopt;
@@ -191,37 +118,17 @@ Attempt Load(sqlite3* db, Cache& cache) {
 
 Attempt TryOpen(const std::filesystem::path& path, Connection& out, Cache& cache) {
     Connection c;
-    int rc = sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
     auto fail = [&c](Attempt a) {
         c.Close();
         return a;
     };
-    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
-    if (sqlite3_db_readonly(c.db, "main") == 1) return fail({Outcome::Unavailable, "the file is read-only"});
-    sqlite3_busy_timeout(c.db, 100);
-
-    // Nothing is written before the file has passed these checks, so a file moved aside is
-    // as it was found. The first statement is the first to read the file: a non-database
-    // shows there.
-    std::vector<std::string> rows;
-    rc = Query(c.db, "PRAGMA quick_check", rows);
-    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
-    if (rows.empty() || rows.front() != "ok") {
-        const std::string found = rows.empty() ? std::string("no result") : rows.front();
-        return fail({Outcome::Damaged, "integrity check failed: " + found});
-    }
+    if (Attempt a = Sqlite::OpenChecked(path, c.db); a.outcome != Outcome::Ok) return a;
+    static constexpr Sqlite::Column kColumns[] = {{"key", "TEXT", true}, {"type", "INTEGER", false}, {"value", "", false}};
     bool needsTable = false;
-    if (Attempt a = CheckSchema(c.db, needsTable); a.outcome != Outcome::Ok) return fail(a);
-
-    // If WAL cannot be had, the rollback journal is just as safe, only slower.
-    rows.clear();
-    rc = Query(c.db, "PRAGMA journal_mode=WAL", rows);
-    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
-    // NORMAL in WAL mode: a commit is in the OS's hands when it returns, which is what
-    // surviving a killed process needs. Automatic checkpoints stall a frame; see Checkpoint().
-    rc = sqlite3_exec(c.db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(Failure(c.db, rc));
+    if (Attempt a = Sqlite::CheckSchema(c.db, "prefs", kColumns, needsTable); a.outcome != Outcome::Ok) return fail(a);
+    // Automatic checkpoints stall a frame; see Checkpoint().
+    if (Attempt a = Sqlite::UseWal(c.db); a.outcome != Outcome::Ok) return fail(a);
+    int rc = SQLITE_OK;
     if (needsTable && (rc = sqlite3_exec(c.db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(Failure(c.db, rc));
 
@@ -245,49 +152,6 @@ Attempt TryOpen(const std::filesystem::path& path, Connection& out, Cache& cache
     out = c;
     cache = std::move(loaded);
     return {};
-}
-
-std::string UtcStamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
-    p += std::string(suffix);
-    return p;
-}
-
-// Renames prefs.db and its -wal/-shm to prefs.db.corrupt-<stamp>[-wal|-shm], so the set can
-// still be opened together for a look.
-bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string stamp = UtcStamp();
-    aside = WithSuffix(db, ".corrupt-" + stamp);
-    for (int n = 2; fs::exists(aside, ec) && n < 1000; ++n)
-        aside = WithSuffix(db, ".corrupt-" + stamp + "-" + std::to_string(n));
-    fs::rename(db, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const auto from = WithSuffix(db, suffix);
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, WithSuffix(aside, suffix), ec);
-        // A stale WAL left beside the fresh database would be replayed into it.
-        if (ec) fs::remove(from, ec);
-    }
-    return true;
-}
-
-int BindText(sqlite3_stmt* st, int index, std::string_view text) {
-    // An empty view may have no data pointer, and a null pointer would bind SQL NULL.
-    return sqlite3_bind_text64(st, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 // Steps a write; reports the first failure of a run of them, and the recovery.
@@ -315,7 +179,7 @@ bool Store(State& s, std::string_view key, Value value) {
     }
     if (!s.conn.db) return true;  // in memory only, as asked
     sqlite3_stmt* st = s.conn.upsert;
-    BindText(st, 1, key);
+    Sqlite::BindText(st, 1, key);
     const Value& v = it->second;
     if (const int* i = std::get_if<int>(&v)) {
         sqlite3_bind_int(st, 2, kTagInt);
@@ -325,7 +189,7 @@ bool Store(State& s, std::string_view key, Value value) {
         sqlite3_bind_double(st, 3, static_cast<double>(*f));
     } else {
         sqlite3_bind_int(st, 2, kTagString);
-        BindText(st, 3, std::get<std::string>(v));
+        Sqlite::BindText(st, 3, std::get<std::string>(v));
     }
     bool ok = Run(s, st);
     if (ok) {
@@ -376,7 +240,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) 
     if (a.outcome == Outcome::Damaged) {
         std::filesystem::path aside;
         std::string error;
-        if (!MoveAside(path, aside, error)) {
+        if (!Sqlite::MoveAside(path, aside, error)) {
             Log::Write("prefs: damaged store " + path.string() + " could not be moved aside (" + error +
                        "): " + a.reason + "; working in memory only");
             return false;
@@ -458,7 +322,7 @@ bool PlayerPrefs::DeleteKey(std::string_view key) {
     // Runs even for a key not in the cache: it may be a damaged row on disk. The copy in
     // memory goes only once the file has let it go, so a failed delete does not come back.
     if (s.conn.db) {
-        BindText(s.conn.erase, 1, key);
+        Sqlite::BindText(s.conn.erase, 1, key);
         if (!Run(s, s.conn.erase)) return false;
     }
     if (auto it = s.cache.find(key); it != s.cache.end()) s.cache.erase(it);

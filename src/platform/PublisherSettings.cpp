@@ -10,6 +10,7 @@ namespace Platform {
 namespace {
 
 nlohmann::json g_settings = nlohmann::json::object();
+std::filesystem::path g_file;
 
 const nlohmann::json* Lookup(std::string_view key) {
     const nlohmann::json* node = &g_settings;
@@ -50,12 +51,14 @@ bool PublisherSettings::Load(const std::filesystem::path& file, std::string& err
         return false;
     }
     g_settings = std::move(j);
+    g_file = file;
     return true;
 }
 
 void PublisherSettings::LoadText(std::string_view json) {
     nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     g_settings = j.is_object() ? std::move(j) : nlohmann::json::object();
+    g_file.clear();
 }
 
 bool PublisherSettings::Has(std::string_view key) { return Lookup(key) != nullptr; }
@@ -75,5 +78,22 @@ bool PublisherSettings::GetBool(std::string_view key, bool fallback) {
     const nlohmann::json* v = Lookup(key);
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
+
+double PublisherSettings::GetDouble(std::string_view key, double fallback) {
+    const nlohmann::json* v = Lookup(key);
+    return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+PublisherSettings::Kind PublisherSettings::KindOf(std::string_view key) {
+    const nlohmann::json* v = Lookup(key);
+    if (!v) return Kind::Missing;
+    if (v->is_string()) return Kind::Text;
+    if (v->is_number()) return Kind::Number;
+    if (v->is_boolean()) return Kind::Bool;
+    if (v->is_object()) return Kind::Object;
+    return Kind::Other;
+}
+
+const std::filesystem::path& PublisherSettings::File() { return g_file; }
 
 }  // namespace Platform

@@ -18,6 +18,13 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static int GetInt(std::string_view key, int fallback = 0);
     static bool GetBool(std::string_view key, bool fallback = false);
+    static double GetDouble(std::string_view key, double fallback = 0);
+
+    // What a key holds, so a reader can tell a missing key from one of the wrong kind.
+    enum class Kind { Missing, Text, Number, Bool, Object, Other };
+    static Kind KindOf(std::string_view key);
+    // The file the settings came from (empty after LoadText), for messages about a field.
+    static const std::filesystem::path& File();
 };
 
 }  // namespace Platform

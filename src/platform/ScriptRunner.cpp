@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -64,9 +65,77 @@ bool ObjectPoint(ScriptRunner& r, const std::string& name, Vector2& out, std::st
     return true;
 }
 
+// Words split at spaces; '#' outside quotes starts a comment. Double quotes group, anywhere
+// in a word ("Tap Button", level_name="Central Park"); inside them \" and \\ stand for
+// themselves.
+bool SplitWords(std::string_view text, std::vector<std::string>& words, std::string& error) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t i = 0;
+    for (;;) {
+        while (i < text.size() && space(text[i])) ++i;
+        if (i == text.size() || text[i] == '#') return true;
+        std::string word;
+        while (i < text.size() && !space(text[i]) && text[i] != '#') {
+            if (text[i] != '"') {
+                word += text[i++];
+                continue;
+            }
+            bool closed = false;
+            for (++i; i < text.size() && !closed;) {
+                const char c = text[i++];
+                if (c == '\\' && i < text.size() && (text[i] == '"' || text[i] == '\\'))
+                    word += text[i++];
+                else if (c == '"')
+                    closed = true;
+                else
+                    word += c;
+            }
+            if (!closed) return error = "a double quote is not closed", false;
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+// A value as a script would write it.
+std::string Scripted(const std::string& text) {
+    if (!text.empty() && text.find_first_of(" \t\"\\#") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string DescribeParams(const AnalyticsParams& params) {
+    if (params.empty()) return "no parameters";
+    std::string out;
+    for (const auto& [key, value] : params) out += (out.empty() ? "" : " ") + key + "=" + Scripted(ToText(value));
+    return out;
+}
+
+// The names of the events from `first` on, for a message.
+std::string EventsSince(const std::vector<AnalyticsEvent>& events, std::size_t first) {
+    if (first >= events.size()) return first == 0 ? "nothing reported" : "nothing reported since";
+    std::string out = first == 0 ? "reported:" : "reported since:";
+    constexpr std::size_t kShown = 10;
+    for (std::size_t i = first; i < events.size() && i < first + kShown; ++i) out += " " + events[i].name;
+    if (events.size() - first > kShown) out += " ...";
+    return out;
+}
+
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine) : _engine(engine) { RegisterBuiltins(); }
+ScriptRunner::ScriptRunner(Engine& engine) : _engine(engine) {
+    RegisterBuiltins();
+    AnalyticsClient::Reported().Subscribe(this, &ScriptRunner::OnReported);
+}
+
+ScriptRunner::~ScriptRunner() { AnalyticsClient::Reported().Unsubscribe(this, &ScriptRunner::OnReported); }
+
+void ScriptRunner::OnReported(void* self, const AnalyticsEvent& event) {
+    static_cast<ScriptRunner*>(self)->_events.push_back(event);
+}
 
 std::unordered_map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
     static std::unordered_map<std::string, Command> commands;
@@ -103,12 +172,14 @@ bool ScriptRunner::LoadText(std::string_view text, std::string& error) {
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream words(raw);
-        Line line{number, {}, {}};
-        if (!(words >> line.command)) continue;
-        // "Tap Button": a name with spaces is one argument in double quotes.
-        for (std::string w; words >> std::quoted(w);) line.args.push_back(w);
+        std::vector<std::string> words;
+        std::string why;
+        if (!SplitWords(raw, words, why)) {
+            error = std::to_string(number) + ": " + why;
+            return false;
+        }
+        if (words.empty()) continue;
+        Line line{number, std::move(words.front()), {std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end())}};
         auto it = Commands().find(line.command);
         if (it == Commands().end()) {
             error = std::to_string(number) + ": unknown command '" + line.command + "'";
@@ -349,6 +420,44 @@ void ScriptRunner::RegisterBuiltins() {
                            e = "the last address opened is '" + Application::lastOpenedURL() + "'";
                            return false;
                        }};
+    // expect-event NAME [key=value ...]: the next NAME after the last event matched has these values.
+    c["expect-event"] = {1, -1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                             const std::string& name = l.args[0];
+                             std::vector<std::pair<std::string, std::string>> wanted;
+                             for (std::size_t i = 1; i < l.args.size(); ++i) {
+                                 const auto eq = l.args[i].find('=');
+                                 if (eq == std::string::npos || eq == 0)
+                                     return e = "expected key=value, got '" + l.args[i] + "'", false;
+                                 wanted.emplace_back(l.args[i].substr(0, eq), l.args[i].substr(eq + 1));
+                             }
+                             const auto& events = r.reportedEvents();
+                             for (std::size_t i = r.eventCursor(); i < events.size(); ++i) {
+                                 if (events[i].name != name) continue;
+                                 for (const auto& [key, value] : wanted) {
+                                     const AnalyticsValue* had = events[i].params.Find(key);
+                                     if (had && ToText(*had) == value) continue;
+                                     e = "the next '" + name + "' event " +
+                                         (had ? "has " + key + "=" + Scripted(ToText(*had)) + ", not " + Scripted(value)
+                                              : "has no '" + key + "'") +
+                                         " (it had " + DescribeParams(events[i].params) + ")";
+                                     return false;
+                                 }
+                                 r.SetEventCursor(i + 1);
+                                 return true;
+                             }
+                             e = "no '" + name + "' event" + (r.eventCursor() > 0 ? " after the last one matched" : "") +
+                                 " (" + EventsSince(events, r.eventCursor()) + ")";
+                             return false;
+                         }};
+    c["expect-no-event"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                                const auto& events = r.reportedEvents();
+                                for (std::size_t i = r.eventCursor(); i < events.size(); ++i)
+                                    if (events[i].name == l.args[0]) {
+                                        e = "'" + l.args[0] + "' was reported (" + DescribeParams(events[i].params) + ")";
+                                        return false;
+                                    }
+                                return true;
+                            }};
     c["screenshot"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
                            return r.engine().render().Screenshot(l.args[0], e);
                        }};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/analytics/AnalyticsClient.h"
 
 namespace Platform {
 
@@ -36,6 +37,9 @@ public:
     };
 
     explicit ScriptRunner(Engine& engine);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     bool Load(const std::filesystem::path& file, std::string& error);
     bool LoadText(std::string_view text, std::string& error);
@@ -61,12 +65,19 @@ public:
     // Runs another command's line as if it stood in the script (for commands that wrap one).
     bool RunLine(const Line& line, std::string& error);
 
+    // Analytics events reported while this runner exists, in order, and where expect-event
+    // looks first (just past the event it last matched).
+    const std::vector<AnalyticsEvent>& reportedEvents() const { return _events; }
+    std::size_t eventCursor() const { return _eventCursor; }
+    void SetEventCursor(std::size_t next) { _eventCursor = next; }
+
     // Set by the UI layer: the centre of an object's rectangle in drawable pixels.
     static inline std::function<bool(const GameObject&, Vector2&)> uiCentre;
 
 private:
     static std::unordered_map<std::string, Command>& Commands();
     static void RegisterBuiltins();
+    static void OnReported(void* self, const AnalyticsEvent& event);
 
     Engine& _engine;
     std::vector<Line> _lines;
@@ -76,6 +87,8 @@ private:
     long _withinLeft = -1;
     std::string _error;
     Status _forced = Status::Running;
+    std::vector<AnalyticsEvent> _events;
+    std::size_t _eventCursor = 0;
 };
 
 }  // namespace Platform

@@ -90,7 +90,8 @@ public:
 
     // Events waiting in the queue, oldest first (tests, tools).
     static std::vector<AnalyticsEvent> Queued();
-    // Blocks until the queue is empty or `seconds` have passed (tests, shutdown of tools).
+    // Asks for a delivery as SendBufferedEvents does, then blocks until the queue is empty or
+    // `seconds` have passed (tests, shutdown of tools). True when it emptied.
     static bool WaitUntilDelivered(double seconds);
 };
 

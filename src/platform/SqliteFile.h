@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Sqlite {
+
+// What opening a store found: a damaged file is set aside by its owner, anything else
+// (no permission, a full disk, a lock) leaves the file alone.
+enum class Outcome { Ok, Damaged, Unavailable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+};
+
+bool IsDamage(int rc);
+Attempt Failure(sqlite3* db, int rc);
+
+std::string ColumnText(sqlite3_stmt* st, int col);
+// Runs a statement and collects the first column of every row as text.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows);
+// An empty view may have no data pointer, and a null pointer would bind SQL NULL.
+int BindText(sqlite3_stmt* st, int index, std::string_view text);
+
+// Opens read-write (creating the file), refuses a read-only one and runs the quick
+// integrity check, which is also the first read of the file: a non-database shows there.
+// Nothing is written, so a file that fails is as it was found. On failure db is closed.
+Attempt OpenChecked(const std::filesystem::path& path, sqlite3*& db);
+
+struct Column {
+    std::string_view name, type;
+    bool primaryKey;
+};
+// Accepts an empty database (needsTable is then set) or one holding `table` with exactly
+// these columns; other tables are left alone.
+Attempt CheckSchema(sqlite3* db, std::string_view table, std::span<const Column> columns, bool& needsTable);
+
+// WAL (the rollback journal if WAL cannot be had: as safe, only slower), synchronous NORMAL
+// (a commit is in the OS's hands when it returns, which is what surviving a killed process
+// needs), and no automatic checkpoints: the owner checkpoints where a stall does no harm.
+Attempt UseWal(sqlite3* db);
+
+// Renames the file and its -wal/-shm to <name>.corrupt-<stamp>[-wal|-shm], so the set can
+// still be opened together for a look.
+bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error);
+
+}  // namespace Platform::Sqlite

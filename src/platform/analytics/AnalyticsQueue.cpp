@@ -1,0 +1,241 @@
+#include "platform/analytics/AnalyticsQueue.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+namespace {
+
+using Sqlite::Attempt;
+using Sqlite::Outcome;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE events(seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, time TEXT NOT NULL, "
+    "name TEXT NOT NULL, params TEXT NOT NULL)";
+constexpr Sqlite::Column kColumns[] = {{"seq", "INTEGER", true},
+                                       {"id", "TEXT", false},
+                                       {"time", "TEXT", false},
+                                       {"name", "TEXT", false},
+                                       {"params", "TEXT", false}};
+
+// Stored in the params column: never rename.
+constexpr const char* kText = "text";
+constexpr const char* kInt32 = "int32";
+constexpr const char* kInt64 = "int64";
+constexpr const char* kBool = "bool";
+
+bool Done(sqlite3_stmt* st, int rc) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::string EncodeAnalyticsParams(const AnalyticsParams& params) {
+    Json j = Json::object();
+    for (const auto& [key, value] : params) {
+        struct V {
+            Json operator()(const std::string& s) const { return {{kText, s}}; }
+            Json operator()(std::int32_t i) const { return {{kInt32, i}}; }
+            Json operator()(std::int64_t i) const { return {{kInt64, i}}; }
+            Json operator()(bool b) const { return {{kBool, b}}; }
+        };
+        j[key] = std::visit(V{}, value);
+    }
+    // Text that is not UTF-8 is kept with the bad bytes replaced rather than lost.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out) {
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) return false;
+    AnalyticsParams params;
+    for (const auto& [key, tagged] : j.items()) {
+        if (!tagged.is_object() || tagged.size() != 1) return false;
+        const auto only = tagged.begin();
+        const std::string& tag = only.key();
+        const Json& v = only.value();
+        if (tag == kText && v.is_string()) {
+            params.Set(key, AnalyticsValue(v.get<std::string>()));
+        } else if (tag == kBool && v.is_boolean()) {
+            params.Set(key, AnalyticsValue(v.get<bool>()));
+        } else if (tag == kInt64 && v.is_number_integer() && !v.is_number_unsigned()) {
+            params.Set(key, AnalyticsValue(v.get<std::int64_t>()));
+        } else if (tag == kInt64 && v.is_number_unsigned() &&
+                   v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            params.Set(key, AnalyticsValue(static_cast<std::int64_t>(v.get<std::uint64_t>())));
+        } else if (tag == kInt32 && v.is_number_integer()) {
+            const bool fits = v.is_number_unsigned()
+                                  ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                                  : (v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                     v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max());
+            if (!fits) return false;
+            params.Set(key, AnalyticsValue(static_cast<std::int32_t>(v.get<std::int64_t>())));
+        } else {
+            return false;
+        }
+    }
+    out = std::move(params);
+    return true;
+}
+
+Attempt AnalyticsQueue::TryOpen(const std::filesystem::path& file) {
+    auto fail = [this](Attempt a) {
+        Close();
+        return a;
+    };
+    if (Attempt a = Sqlite::OpenChecked(file, _db); a.outcome != Outcome::Ok) return a;
+    bool needsTable = false;
+    if (Attempt a = Sqlite::CheckSchema(_db, "events", kColumns, needsTable); a.outcome != Outcome::Ok) return fail(a);
+    if (Attempt a = Sqlite::UseWal(_db); a.outcome != Outcome::Ok) return fail(a);
+    if (int rc = needsTable ? sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr) : SQLITE_OK; rc != SQLITE_OK)
+        return fail(Sqlite::Failure(_db, rc));
+    if (Attempt a = Prepare(); a.outcome != Outcome::Ok) return fail(a);
+    // The worker's deletes are short, but a frame may meet one.
+    sqlite3_busy_timeout(_db, 1000);
+    return {};
+}
+
+Attempt AnalyticsQueue::Prepare() {
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&_insert, "INSERT INTO events(id, time, name, params) VALUES(?1, ?2, ?3, ?4)"},
+        {&_count, "SELECT count(*) FROM events"},
+        {&_trim,
+         "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq "
+         "LIMIT max(0, (SELECT count(*) FROM events) - ?1))"},
+        {&_read, "SELECT seq, id, time, name, params FROM events WHERE seq > ?1 ORDER BY seq LIMIT ?2"},
+        {&_delete, "DELETE FROM events WHERE seq <= ?1"},
+    };
+    for (const auto& s : statements)
+        if (int rc = sqlite3_prepare_v3(_db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr); rc != SQLITE_OK)
+            return Sqlite::Failure(_db, rc);
+    return {};
+}
+
+bool AnalyticsQueue::Open(const std::filesystem::path& file) {
+    Close();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    Attempt a = TryOpen(file);
+    if (a.outcome == Outcome::Damaged) {
+        std::filesystem::path aside;
+        std::string error;
+        if (!Sqlite::MoveAside(file, aside, error)) {
+            Log::Write("analytics: damaged queue " + file.string() + " could not be moved aside (" + error +
+                       "): " + a.reason + "; events are not kept");
+            return false;
+        }
+        Log::Write("analytics: damaged queue moved aside to " + aside.string() + ": " + a.reason);
+        a = TryOpen(file);
+    }
+    if (a.outcome != Outcome::Ok) {
+        Log::Write("analytics: cannot open " + file.string() + ": " + a.reason + "; events are not kept");
+        return false;
+    }
+    return true;
+}
+
+bool AnalyticsQueue::Attach(const std::filesystem::path& file, std::string& error) {
+    Close();
+    int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Attempt a;
+    if (rc != SQLITE_OK)
+        a = Sqlite::Failure(_db, rc);
+    else if (rc = sqlite3_exec(_db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+             rc != SQLITE_OK)
+        a = Sqlite::Failure(_db, rc);
+    else
+        a = Prepare();
+    if (a.outcome != Outcome::Ok) {
+        error = a.reason;
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    return true;
+}
+
+void AnalyticsQueue::Close() {
+    for (sqlite3_stmt** st : {&_insert, &_count, &_trim, &_read, &_delete}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    sqlite3_close(_db);
+    _db = nullptr;
+}
+
+std::string AnalyticsQueue::error() const { return _db ? sqlite3_errmsg(_db) : "the queue is not open"; }
+
+bool AnalyticsQueue::Insert(const AnalyticsEvent& e) {
+    if (!_db) return false;
+    const std::string params = EncodeAnalyticsParams(e.params);
+    Sqlite::BindText(_insert, 1, e.id);
+    Sqlite::BindText(_insert, 2, e.time);
+    Sqlite::BindText(_insert, 3, e.name);
+    Sqlite::BindText(_insert, 4, params);
+    return Done(_insert, sqlite3_step(_insert));
+}
+
+std::int64_t AnalyticsQueue::Count() {
+    if (!_db) return 0;
+    std::int64_t n = sqlite3_step(_count) == SQLITE_ROW ? sqlite3_column_int64(_count, 0) : 0;
+    sqlite3_reset(_count);
+    return n;
+}
+
+std::int64_t AnalyticsQueue::Changes(sqlite3_stmt* st) {
+    const bool ok = Done(st, sqlite3_step(st));
+    return ok ? sqlite3_changes64(_db) : -1;
+}
+
+std::int64_t AnalyticsQueue::Trim(std::int64_t keep) {
+    if (!_db) return -1;
+    sqlite3_bind_int64(_trim, 1, keep);
+    return Changes(_trim);
+}
+
+std::int64_t AnalyticsQueue::DeleteThrough(std::int64_t seq) {
+    if (!_db) return -1;
+    sqlite3_bind_int64(_delete, 1, seq);
+    return Changes(_delete);
+}
+
+bool AnalyticsQueue::Read(std::int64_t afterSeq, std::int64_t limit, std::vector<Row>& out) {
+    if (!_db) return false;
+    sqlite3_bind_int64(_read, 1, afterSeq);
+    sqlite3_bind_int64(_read, 2, limit);
+    int rc;
+    while ((rc = sqlite3_step(_read)) == SQLITE_ROW) {
+        Row row;
+        row.seq = sqlite3_column_int64(_read, 0);
+        bool texts = true;
+        for (int col = 1; col <= 4; ++col) texts = texts && sqlite3_column_type(_read, col) == SQLITE_TEXT;
+        if (texts) {
+            row.event.id = Sqlite::ColumnText(_read, 1);
+            row.event.time = Sqlite::ColumnText(_read, 2);
+            row.event.name = Sqlite::ColumnText(_read, 3);
+        }
+        row.damaged = !texts || !DecodeAnalyticsParams(Sqlite::ColumnText(_read, 4), row.event.params);
+        out.push_back(std::move(row));
+    }
+    sqlite3_reset(_read);
+    return rc == SQLITE_DONE;
+}
+
+void AnalyticsQueue::Checkpoint(bool truncate) {
+    if (!_db) return;
+    int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+                                       nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Write(std::string("analytics: checkpoint failed: ") + sqlite3_errmsg(_db));
+}
+
+}  // namespace Platform

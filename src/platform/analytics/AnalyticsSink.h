@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/analytics/AnalyticsClient.h"
+
+namespace Platform {
+
+struct SendResult {
+    enum class Kind {
+        Accepted,
+        Failed,   // try again later: the events stay queued
+        Refused,  // the collector will never take this batch
+    } kind = Kind::Accepted;
+    int status = 0;      // the HTTP status, when there was one
+    std::string reason;  // for the log: never holds the address
+};
+
+// Where delivered events go. Runs on the worker thread only.
+class AnalyticsSink {
+public:
+    using Clock = std::chrono::steady_clock;
+    virtual ~AnalyticsSink() = default;
+    // One batch, in order; gives up at `deadline`.
+    virtual SendResult Send(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) = 0;
+};
+
+// JSON lines appended to `file`, flushed to the disk before Send returns.
+std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file);
+
+// A POST of {"events":[...]} to `url`. A transfer still running when the clock passes
+// `abortAt` (nanoseconds of the steady clock, set by Close) is cut off.
+std::unique_ptr<AnalyticsSink> MakeHttpSink(std::string url, const std::atomic<std::int64_t>& abortAt);
+
+// Once, on the main thread, before any worker runs.
+void InitHttpOnce();
+
+}  // namespace Platform
