@@ -24,7 +24,8 @@ void VolumeLisener::EnableVolume() {
 
 void VolumeLisener::SetMaster(float decibels) {
     VolumeLisener* live = _volumeLisener.get();
-    Platform::AudioMixer* mixer = live && live->_mixer ? live->_mixer->audioMixer() : nullptr;
+    Platform::AudioMixerGroup* group = live ? live->_mixer.get() : nullptr;
+    Platform::AudioMixer* mixer = group ? group->audioMixer() : nullptr;
     if (!mixer || !mixer->SetFloat("MasterVolume", decibels))
         Platform::Log::Write("VolumeLisener: no mixer exposing MasterVolume; the sound level is unchanged");
 }
