@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "analytics/EventSender.h"
 #include "interactive/FeedbackTestSupport.h"
 #include "interactive/InteractiveMediator.h"
@@ -14,7 +15,7 @@ using Interactive::InteractiveMediator;
 
 namespace {
 
-// An interactive object at (x, 0) with its icon trigger (3x3) and its icon as children.
+// An interactive object at (x, 0) with its icon trigger (3x3) and its icon (with a flower) as children.
 std::string Thing(const std::string& id, float x, const std::string& triggerFields) {
     return R"(,
     {"id": ")" + id + R"(", "position": [)" + std::to_string(x) + R"(, 0, 0], "components": [{"type": "Tests.FakeInteractive"}],
@@ -24,7 +25,8 @@ std::string Thing(const std::string& id, float x, const std::string& triggerFiel
             {"type": "Interactive.InteractiveIconCollider", "fields": {"_interactiveIcon": ")" + id + R"(Icon",
                 "_interactiveBase": ")" + id + R"(", )" + triggerFields + R"(}}]},
         {"id": ")" + id + R"(Icon", "position": [0, 2, 0], "components": [{"type": "Interactive.InteractiveIcon",
-            "fields": {"_startScaleTime": 0.1, "_scaleTime": 0.2, "_scaleValue": 1.2}}]}]})";
+            "fields": {"_startScaleTime": 0.1, "_scaleTime": 0.2, "_scaleValue": 1.2, "_flower": ")" + id + R"(Flower"}}],
+         "children": [{"id": ")" + id + R"(Flower"}]}]})";
 }
 
 // The bird (a facade on a small circle with a kinematic body, so triggers meet it) and a
@@ -194,6 +196,29 @@ TEST_F(IconTrigger, DestroyedTriggersLeaveTheMediator) {
     EXPECT_FALSE(InteractiveMediator::InteractEnded.HasSubscribers());
     Interactive("b").Begin();
     InteractiveMediator::NotifyEnd();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconTrigger, ComingAndGoingAllocatesNothingOnceWarm) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    ASSERT_TRUE(TestSupport::InstallAllocationCounter());
+    LoadScene(R"("Name": "Fountain")");
+    auto visit = [&] {
+        MoveTo("bird", 1, 0);
+        Frames(40);
+        MoveTo("bird", -10, 0);
+        Frames(40);
+    };
+    visit();
+    TestSupport::StartCountingAllocations();
+    for (int i = 0; i < 3; ++i) visit();
+    EXPECT_EQ(TestSupport::StopCountingAllocations(), 0);
+#endif
 }
 
 }  // namespace
