@@ -23,12 +23,12 @@ TEST_F(ParticleFeedback, PlaysWhileTheInteractionRuns) {
     Frames(30);
     EXPECT_FALSE(particles.isPlaying());
 
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_TRUE(particles.isEmitting());
     Frames(30);
     EXPECT_GT(particles.particleCount(), 0);
 
-    Interactive("thing").Finish();
+    Fake("thing").Finish();
     EXPECT_FALSE(particles.isEmitting());
     Frames(40);  // the last ones live out their half second
     EXPECT_EQ(particles.particleCount(), 0);
@@ -52,18 +52,18 @@ protected:
         Frames(1);
     }
     Platform::AudioSource& Speaker() { return Get<Platform::AudioSource>("speaker"); }
-    Platform::Event<>& Interacting() { return Interactive("thing").Interacting(); }
+    Platform::Event<>& Interacting() { return Fake("thing").Interacting(); }
 };
 
 TEST_F(AudioFeedback, PlaysItsClipAtTheStartButDoesNotRestartOneStillPlaying) {
     LoadWith(R"(, "_audio": "sounds/yay.wav")");
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     ASSERT_TRUE(Speaker().isPlaying());
     ASSERT_TRUE(Speaker().clip);
     EXPECT_EQ(Speaker().clip->name(), "yay");
 
     Frames(18);
-    Interactive("thing").Begin();  // 0.3 s in: left alone, so it ends at 0.5 s
+    Fake("thing").Begin();  // 0.3 s in: left alone, so it ends at 0.5 s
     Frames(11);
     EXPECT_TRUE(Speaker().isPlaying());
     Frames(1);
@@ -74,11 +74,11 @@ TEST_F(AudioFeedback, PlaysItsClipAtTheStartButDoesNotRestartOneStillPlaying) {
     Speaker().clip = Platform::AudioClips::Load("sounds/other.wav", error);
     ASSERT_TRUE(Speaker().clip) << error;
     Speaker().Play();
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_EQ(Speaker().clip->name(), "other");
 
     Speaker().Stop();
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_TRUE(Speaker().isPlaying());
     EXPECT_EQ(Speaker().clip->name(), "yay");
 }
@@ -86,7 +86,7 @@ TEST_F(AudioFeedback, PlaysItsClipAtTheStartButDoesNotRestartOneStillPlaying) {
 TEST_F(AudioFeedback, WithoutAClipItNeverListens) {
     LoadWith("");
     EXPECT_FALSE(Interacting().HasSubscribers());
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_FALSE(Speaker().isPlaying());
     Object("sound").SetActive(false);
     Object("sound").SetActive(true);
@@ -98,14 +98,14 @@ TEST_F(AudioFeedback, ListensOnlyWhileActive) {
     EXPECT_EQ(Interacting().SubscriberCount(), 1u);
     Object("sound").SetActive(false);
     EXPECT_FALSE(Interacting().HasSubscribers());
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_FALSE(Speaker().isPlaying());
 
     Object("sound").SetActive(true);
     Object("sound").SetActive(false);
     Object("sound").SetActive(true);
     EXPECT_EQ(Interacting().SubscriberCount(), 1u);
-    Interactive("thing").Begin();
+    Fake("thing").Begin();
     EXPECT_TRUE(Speaker().isPlaying());
 }
 

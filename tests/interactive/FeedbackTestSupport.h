@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(c) << id;
         return *c;
     }
-    FakeInteractive& Interactive(const std::string& id) { return Get<FakeInteractive>(id); }
+    FakeInteractive& Fake(const std::string& id) { return Get<FakeInteractive>(id); }
 
     TestSupport::TempContent content;
     Platform::World world;

@@ -100,7 +100,7 @@ TEST_F(IconTrigger, OnlyTheBirdShowsTheIconAndLeavingHidesIt) {
 TEST_F(IconTrigger, WhileOneObjectPlaysNoTriggerShowsAnIcon) {
     LoadScene(R"("Name": "Fountain")");
     MoveTo("bird", 1, 0);
-    Interactive("a").Begin();
+    Fake("a").Begin();
     // Switched off with the bird inside, a's trigger ends that contact, which hides its icon.
     Frames(10);
     EXPECT_EQ(State(), "a: icon off, trigger off; b: icon off, trigger off");
@@ -108,7 +108,7 @@ TEST_F(IconTrigger, WhileOneObjectPlaysNoTriggerShowsAnIcon) {
     Frames(30);
     EXPECT_EQ(State(), "a: icon off, trigger off; b: icon off, trigger off");
 
-    Interactive("a").Finish();
+    Fake("a").Finish();
     EXPECT_TRUE(TriggerOn("a"));
     EXPECT_TRUE(TriggerOn("b"));
     Frames(1);  // the bird meets b's trigger again at the next physics step
@@ -118,9 +118,9 @@ TEST_F(IconTrigger, WhileOneObjectPlaysNoTriggerShowsAnIcon) {
 TEST_F(IconTrigger, AOneTimeObjectsTriggerStaysOffWhileTheOthersComeBack) {
     LoadScene(R"("Name": "Nest Tree", "_isOneTimeInteract": true)");
     MoveTo("bird", 1, 0);
-    Interactive("a").Begin();
+    Fake("a").Begin();
     Frames(30);
-    Interactive("a").Finish();
+    Fake("a").Finish();
     Frames(10);
     EXPECT_EQ(State(), "a: icon off, trigger off; b: icon off, trigger on");
 
@@ -130,8 +130,8 @@ TEST_F(IconTrigger, AOneTimeObjectsTriggerStaysOffWhileTheOthersComeBack) {
     EXPECT_FALSE(IconShown("a"));
 
     // Another object's interaction switches every trigger off and on again, but not a's.
-    Interactive("b").Begin();
-    Interactive("b").Finish();
+    Fake("b").Begin();
+    Fake("b").Finish();
     MoveTo("bird", 6, 0);
     MoveTo("bird", 0.5f, 0);
     Frames(10);
@@ -140,9 +140,9 @@ TEST_F(IconTrigger, AOneTimeObjectsTriggerStaysOffWhileTheOthersComeBack) {
 
 TEST_F(IconTrigger, ALocationExitSendsNoStageEventsButStillSwitchesTheTriggers) {
     LoadScene(R"("Name": "Exit", "_locationExit": true)");
-    Interactive("a").Begin();
+    Fake("a").Begin();
     EXPECT_EQ(State(), "a: icon off, trigger off; b: icon off, trigger off");
-    Interactive("a").Finish();
+    Fake("a").Finish();
     EXPECT_EQ(State(), "a: icon off, trigger on; b: icon off, trigger on");
     EXPECT_TRUE(reported.empty()) << reported.front().name;
 }
@@ -150,8 +150,8 @@ TEST_F(IconTrigger, ALocationExitSendsNoStageEventsButStillSwitchesTheTriggers) 
 // Stays disabled while the stage sender is a placeholder that reports nothing.
 TEST_F(IconTrigger, DISABLED_EachInteractionIsReportedAsAStageUnderItsName) {
     LoadScene(R"("Name": "Nest Tree")");
-    Interactive("a").Begin();
-    Interactive("a").Finish();
+    Fake("a").Begin();
+    Fake("a").Finish();
     std::vector<std::string> stages;
     for (const auto& e : reported) {
         if (e.name != "stage_start" && e.name != "stage_finish") continue;
@@ -179,14 +179,14 @@ TEST_F(IconTrigger, DestroyedTriggersLeaveTheMediator) {
     ASSERT_EQ(InteractiveMediator::InteractEnded.SubscriberCount(), 2u);
 
     const Platform::BoxCollider2D& bCollider = Get<Platform::BoxCollider2D>("bTrigger");
-    Interactive("a").Begin();
+    Fake("a").Begin();
     EXPECT_FALSE(TriggerOn("a"));
     EXPECT_TRUE(bCollider.enabled()) << "a trigger being destroyed was still switched";
     Frames(1);
     EXPECT_EQ(world.FindBySceneId("bTrigger"), nullptr);
     EXPECT_EQ(InteractiveMediator::InteractStarted.SubscriberCount(), 2u);
     EXPECT_EQ(InteractiveMediator::InteractEnded.SubscriberCount(), 1u);
-    Interactive("a").Finish();
+    Fake("a").Finish();
     EXPECT_TRUE(TriggerOn("a"));
 
     // The watched object and its trigger go in one frame.
@@ -194,7 +194,7 @@ TEST_F(IconTrigger, DestroyedTriggersLeaveTheMediator) {
     Frames(1);
     EXPECT_EQ(InteractiveMediator::InteractStarted.SubscriberCount(), 1u);
     EXPECT_FALSE(InteractiveMediator::InteractEnded.HasSubscribers());
-    Interactive("b").Begin();
+    Fake("b").Begin();
     InteractiveMediator::NotifyEnd();
 }
 

@@ -6,6 +6,7 @@
 #include "interactive/DropInputTestSupport.h"
 #include "interactive/FeedbackTestSupport.h"
 #include "interactive/InteractiveIcon.h"
+#include "platform/Log.h"
 
 using namespace FeedbackTests;
 using DropInputTests::Near;
@@ -107,6 +108,26 @@ TEST_F(IconTest, TheFlowerSpinsOnlyWhileTheIconShows) {
     EXPECT_NEAR(FlowerAngle(), 45, 0.01f);
     Frames(30);
     EXPECT_NEAR(FlowerAngle(), 90, 0.01f);
+}
+
+// A pulse factor of 0 or below would divide the scale by nothing: it is named in the log and
+// the icon pops up without a pulse.
+using IconFields = FeedbackFixture;
+
+TEST_F(IconFields, ABrokenPulseFactorIsNamedAndTheIconStaysAtItsScale) {
+    for (const char* factor : {"0", "-1.2"}) {
+        SCOPED_TRACE(factor);
+        std::vector<std::string> logged;
+        Platform::Log::SetSink([&](std::string_view line) { logged.emplace_back(line); });
+        Load(std::string(R"({"objects": [{"id": "icon", "name": "Swing Icon", "components": [{"type": "Interactive.InteractiveIcon",
+            "fields": {"_startScaleTime": 0.1, "_scaleTime": 0.1, "_scaleValue": )") + factor + "}}]}]}");
+        Platform::Log::SetSink({});
+        EXPECT_EQ(logged, std::vector<std::string>{"InteractiveIcon on 'Swing Icon': _scaleValue must be above 0, 1 is used"});
+        Get<InteractiveIcon>("icon").Show();
+        Frames(60);
+        EXPECT_TRUE(Near(Object("icon").transform().localScale(), Uniform(1)));
+        world.UnloadScenes();
+    }
 }
 
 }  // namespace
