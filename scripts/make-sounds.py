@@ -519,6 +519,19 @@ def paddle():
     return faded(mix(*tracks)[: int(length * RATE)], 0.005, 0.1)
 
 
+def bling():
+    # "Here's something to play with": a little rising bloop, then two bright bell notes a
+    # fourth apart, the higher one last, ringing out quickly.
+    length = 0.6
+    bloop = tone(0.12, lambda t: 520 + 680 * smooth(t / 0.12), lambda t: 0.55 * envelope(t, 0.12, 0.005, 0.05))
+    tracks = [bloop]
+    for start, f in [(0.08, 1318.51), (0.19, 1760.0)]:
+        for k, a, d in [(1, 1.0, 7.0), (2.76, 0.22, 13.0), (5.4, 0.06, 20.0)]:
+            tracks.append(at(start, tone(length - start, lambda t, f=f, k=k: k * f,
+                                         lambda t, a=a, d=d: 0.6 * a * smooth(t / 0.004) * math.exp(-t * d))))
+    return faded(mix(*tracks), 0.003, 0.15)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in [("pop", pop), ("chirp", chirp), ("ding", ding), ("whoosh", whoosh),
@@ -526,7 +539,8 @@ def main():
                        ("boing", boing), ("thump", thump), ("creak", creak), ("purr", purr),
                        ("scrape", scrape), ("swish", swish), ("tada", tada), ("plop", plop),
                        ("splash_small", splash_small), ("splash_big", splash_big), ("achoo", achoo),
-                       ("wind", wind), ("chime", chime), ("slide", slide), ("paddle", paddle)]:
+                       ("wind", wind), ("chime", chime), ("slide", slide), ("paddle", paddle),
+                       ("bling", bling)]:
         write(name, make())
 
 

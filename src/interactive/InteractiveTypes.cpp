@@ -4,7 +4,11 @@
 #include "interactive/DropInputComplicatedInteractive.h"
 #include "interactive/DropInputMultipleAnimation.h"
 #include "interactive/DropInputWithMultiplePosition.h"
+#include "interactive/InteractiveAudio.h"
+#include "interactive/InteractiveIcon.h"
+#include "interactive/InteractiveIconCollider.h"
 #include "interactive/OneTimeInteractive.h"
+#include "interactive/ParticleInteractive.h"
 #include "platform/Fields.h"
 
 namespace Interactive {
@@ -19,6 +23,11 @@ void RegisterTypes() {
         "Interactive.DropInputInteractive.DropInputMultipleAnimationWithLookPosition");
     r.Register<DropInputWithMultiplePosition>("Interactive.DropInputInteractive.DropInputWithMultiplePosition");
     r.Register<OneTimeInteractive>("Interactive.DropInputInteractive.OneTimeInteractive");
+
+    r.Register<InteractiveIcon>("Interactive.InteractiveIcon");
+    r.Register<InteractiveIconCollider>("Interactive.InteractiveIconCollider");
+    r.Register<ParticleInteractive>("Interactive.ParticleInteractive");
+    r.Register<InteractiveAudio>("Interactive.InteractiveAudio");
 }
 
 }  // namespace Interactive

@@ -49,9 +49,15 @@ void GameObject::RefreshActive(bool parentActive) {
         _world->Activate(*this);
     else
         _world->Deactivate(*this);
-    // A component may have changed the hierarchy: copy the list of children first.
-    std::vector<Transform*> children = _transform->children();
-    for (Transform* child : children) child->gameObject().RefreshActive(_activeInHierarchy);
+    // A component may have changed the hierarchy: the children are copied first, onto the
+    // end of a list that nested refreshes share, so switching objects on and off allocates
+    // nothing once it has grown.
+    static std::vector<Transform*> pending;
+    const std::size_t first = pending.size();
+    pending.insert(pending.end(), _transform->children().begin(), _transform->children().end());
+    const std::size_t last = pending.size();
+    for (std::size_t i = first; i < last; ++i) pending[i]->gameObject().RefreshActive(_activeInHierarchy);
+    pending.resize(first);
 }
 
 void GameObject::OnParentChanged() {

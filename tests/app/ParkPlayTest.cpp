@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ProcessRunner.h"
 #include "TestSupport.h"
@@ -88,6 +92,43 @@ TEST_F(ParkPlay, ASecondInteractionPlaysTheNextCell) {
                   "within 4 expect-gate open\n"
                   "quit\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// What one visit of the Park reports: the funnel's first step, the level start when the
+// bird is given to the player, and one stage per interaction, with their counts; all of it
+// is in analytics.jsonl when the run is over, and the counters are in the preference store.
+TEST_F(ParkPlay, AVisitReportsTheLevelAndItsStages) {
+    auto r = Play("expect-event technical step_name=01_appLaunch first_start=true\n"
+                  "within 1 expect-event level_start level_name=Park level_count=1\n"
+                  "expect-no-event stage_start\n"
+                  "tap-object Fountain\n"
+                  "within 5 expect-event stage_start level_name=Park level_count=1 stage_name=Fountain stage_count=1 stage_count_all=1\n"
+                  "within 8 expect-event stage_finish stage_name=Fountain stage_count=1 stage_count_all=1\n"
+                  "within 3 expect-gate open\n"
+                  "tap 640 200\n"
+                  "wait 2\n"
+                  "tap-object \"Flower Bed\"\n"
+                  "within 6 expect-event stage_start stage_name=Flower_Bed stage_count=1 stage_count_all=2\n"
+                  "within 8 expect-event stage_finish stage_name=Flower_Bed stage_count=1 stage_count_all=2\n"
+                  "expect-no-event level_finish\n"
+                  "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    std::ifstream in(dir.path() / "data" / "analytics.jsonl");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::ordered_json::parse(line);
+        EXPECT_EQ(event.begin().key(), "id");
+        names.push_back(event["event"].get<std::string>());
+    }
+    const std::vector<std::string> expected = {"technical", "level_start", "stage_start", "stage_finish",
+                                               "stage_start", "stage_finish"};
+    EXPECT_EQ(names, expected);
+
+    auto prefs = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
+    ASSERT_EQ(prefs.exitCode, 0) << prefs.err;
+    for (const char* key : {"LevelStartSent", "TechnicalFunnelFirstStart"})
+        EXPECT_NE(prefs.out.find(key), std::string::npos) << key << "\n" << prefs.out;
 }
 
 }  // namespace

@@ -3,16 +3,22 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "animation/AnimationFolder.h"
 #include "app/GameTypes.h"
 #include "interactive/DropInputBase.h"
+#include "interactive/IInteractive.h"
+#include "interactive/InteractiveIconCollider.h"
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/ProjectSettings.h"
 #include "platform/SceneLoader.h"
 #include "platform/TypeInfo.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/World.h"
 
 using namespace Platform;
@@ -56,6 +62,31 @@ void CheckFolderLists(const std::string& scene, const GameObject& object) {
     }
 }
 
+// Every interactive object of a gameplay scene is watched by exactly one icon trigger, which
+// has its icon and a trigger of its own, and names the stage analytics reports, uniquely.
+void CheckIconTriggers(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::map<const Interactive::IInteractive*, std::string> interactives;
+    for (const auto& object : objects)
+        for (const auto& c : object->components())
+            if (auto* i = dynamic_cast<const Interactive::IInteractive*>(c.get())) interactives[i] = object->name();
+    std::map<const Interactive::IInteractive*, int> watchers;
+    std::set<std::string> names;
+    for (const auto& object : objects) {
+        auto* trigger = object->GetComponent<Interactive::InteractiveIconCollider>();
+        if (!trigger) continue;
+        SCOPED_TRACE("icon trigger '" + object->name() + "'");
+        const Interactive::IInteractive* watched = trigger->GetInteractiveBase();
+        EXPECT_TRUE(interactives.count(watched)) << "watches no interactive object of the scene";
+        ++watchers[watched];
+        EXPECT_FALSE(trigger->GetName().empty()) << "no stage name";
+        EXPECT_TRUE(names.insert(trigger->GetName()).second) << "stage name '" << trigger->GetName() << "' twice";
+        const auto* collider = object->GetComponent<Collider2D>();
+        EXPECT_TRUE(collider && collider->isTrigger()) << "no trigger of its own";
+    }
+    for (const auto& [interactive, name] : interactives)
+        EXPECT_EQ(watchers[interactive], 1) << "icon triggers watching '" << name << "'";
+}
+
 class SceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,7 +99,8 @@ protected:
 };
 
 // Every scene file, listed or not, loads with every reference resolved; gameplay scenes hold
-// their one bird, camera and controls; folder lists are sound.
+// their one bird, camera and controls, and an icon trigger per interactive object; folder
+// lists are sound.
 TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
     int scenes = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(PIPIT_SOURCE_CONTENT) / "scenes")) {
@@ -86,6 +118,7 @@ TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
         }
         if (!IsGameplayScene(name)) continue;
         for (const char* type : OncePerGameplayScene) EXPECT_EQ(counts[type], 1) << type;
+        CheckIconTriggers(r.objects);
         EXPECT_GE(ProjectSettings::SceneIndex(name), 0) << "a gameplay scene missing from the scene list";
     }
     EXPECT_GT(scenes, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCount.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -217,6 +218,33 @@ TEST_F(WorldTest, ObjectCreatedInactiveWakesOnFirstActivation) {
     go->SetActive(true);
     Frame();
     EXPECT_EQ(TakeCalls(), (Steps{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// An icon popping up and hiding switches a small tree on and off again and again.
+TEST_F(WorldTest, SwitchingATreeOnAndOffAllocatesNothingOnceWarm) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
+#else
+    ASSERT_TRUE(TestSupport::InstallAllocationCounter());
+    GameObject* root = world.CreateGameObject("root");
+    GameObject* leaf = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* child = world.CreateGameObject("child");
+        child->transform().SetParent(&root->transform());
+        leaf = world.CreateGameObject("grandchild");
+        leaf->transform().SetParent(&child->transform());
+    }
+    root->SetActive(false);
+    root->SetActive(true);
+    TestSupport::StartCountingAllocations();
+    for (int i = 0; i < 10; ++i) {
+        root->SetActive(false);
+        EXPECT_FALSE(leaf->activeInHierarchy());
+        root->SetActive(true);
+    }
+    EXPECT_EQ(TestSupport::StopCountingAllocations(), 0);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+#endif
 }
 
 TEST_F(WorldTest, HandlesGoDeadOnlyAfterTheFrame) {
