@@ -14,6 +14,8 @@ namespace Interactive::Animation {
 // it is enabled, so scenes keep it disabled until the first Animate.
 class MoveAnimationFolder final : public AnimationFolder {
 public:
+    // How far one ride takes the object along x.
+    float travel() const { return _time * _speed; }
     static void Describe(auto& t) {
         t.Field("_time", &MoveAnimationFolder::_time);
         t.Field("_speed", &MoveAnimationFolder::_speed);

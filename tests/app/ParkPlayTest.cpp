@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,30 @@ TEST_F(ParkPlay, AVisitReportsTheLevelAndItsStages) {
     ASSERT_EQ(prefs.exitCode, 0) << prefs.err;
     for (const char* key : {"LevelStartSent", "TechnicalFunnelFirstStart"})
         EXPECT_NE(prefs.out.find(key), std::string::npos) << key << "\n" << prefs.out;
+}
+
+// Every object, one after the other, right to the end of the park and back to its other end:
+// each plays when tapped (the bird never stands in a neighbour's trigger when it is done),
+// and each visit is one stage, counted per object and in order.
+TEST_F(ParkPlay, ATourOfThePark) {
+    const std::vector<std::string> tour = {"Flower Bed", "Bench", "Swan Boat", "Duck", "Ball", "Kite",
+                                           "Dress-up Booth", "Ball", "Duck", "Swan Boat", "Bench", "Flower Bed",
+                                           "Fountain", "Sandpit", "Slide", "Swing", "Nest Tree"};
+    std::string script = "wait 0.3\n";
+    std::map<std::string, int> visits;
+    int all = 0;
+    for (const std::string& name : tour) {
+        std::string stage = name;
+        std::replace(stage.begin(), stage.end(), ' ', '_');
+        const std::string counts = " stage_name=" + stage + " stage_count=" + std::to_string(++visits[name]) +
+                                   " stage_count_all=" + std::to_string(++all) + "\n";
+        script += "tap-object \"" + name + "\"\n";
+        script += "within 10 expect-event stage_start" + counts;
+        script += "within 20 expect-event stage_finish" + counts;
+        script += "within 5 expect-gate open\n";
+    }
+    auto r = Play(script + "quit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 }  // namespace

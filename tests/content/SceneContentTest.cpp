@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "animation/AnimationFolder.h"
+#include "animation/EffectFolders.h"
 #include "app/GameTypes.h"
 #include "interactive/DropInputBase.h"
 #include "interactive/IInteractive.h"
@@ -19,7 +21,9 @@
 #include "platform/SceneLoader.h"
 #include "platform/TypeInfo.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/Transform.h"
 #include "platform/World.h"
+#include "player/PlayerFacade.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -87,6 +91,67 @@ void CheckIconTriggers(const std::vector<std::unique_ptr<GameObject>>& objects) 
         EXPECT_EQ(watchers[interactive], 1) << "icon triggers watching '" << name << "'";
 }
 
+// Leaving any object's trigger withdraws whatever is on offer, and offers that arrive during an
+// interaction are ignored. So the bird must be out of one object's trigger before it touches the
+// next (more than its collider's width and a frame's flight between them), and no place it is put at (a start point,
+// where a ride ends) may be inside another object's trigger: it would stand in an object that
+// never offered itself, and tapping it would do nothing.
+struct Area {
+    std::string name;
+    float x0, x1, y0, y1;
+    // How far apart two areas are (negative when they overlap).
+    float Gap(const Area& o) const { return std::max({o.x0 - x1, x0 - o.x1, o.y0 - y1, y0 - o.y1}); }
+    bool Touches(Vector2 centre, float radius) const {
+        const float dx = std::max({x0 - centre.x, 0.0f, centre.x - x1});
+        const float dy = std::max({y0 - centre.y, 0.0f, centre.y - y1});
+        return dx * dx + dy * dy < radius * radius;
+    }
+};
+
+// A frame's flight at full speed and the physics' skin: leaving and entering in one step would
+// leave the order of the two to chance.
+constexpr float kStepMargin = 0.25f;
+
+void CheckTriggerSpacing(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    const CircleCollider2D* bird = nullptr;
+    for (const auto& object : objects)
+        if (object->GetComponent<Player::PlayerFacade>()) bird = object->GetComponent<CircleCollider2D>();
+    ASSERT_NE(bird, nullptr) << "no bird with a circle collider";
+    const float r = bird->radius();
+    struct Object {
+        Area trigger;
+        std::vector<Vector2> spots;  // where the bird's feet are put
+    };
+    std::vector<Object> interactive;
+    for (const auto& object : objects) {
+        auto* drop = object->GetComponent<Interactive::DropInputInteractive::DropInputBase>();
+        auto* box = object->GetComponent<BoxCollider2D>();
+        if (!drop || !box) continue;
+        const Vector2 centre = object->transform().position().xy() + box->offset();
+        Object o{{object->name(), centre.x - box->size().x / 2, centre.x + box->size().x / 2,
+                  centre.y - box->size().y / 2, centre.y + box->size().y / 2}, {}};
+        for (int i = 0; i < 4; ++i) o.spots.push_back(drop->GetStartPosition());  // some take turns
+        if (auto* ride = object->GetComponent<Interactive::Animation::MoveAnimationFolder>()) {
+            o.trigger.x1 += ride->travel();  // it carries its trigger and the bird there and back
+            const std::size_t n = o.spots.size();
+            for (std::size_t i = 0; i < n; ++i) o.spots.push_back(o.spots[i] + Vector2{ride->travel(), 0});
+        }
+        interactive.push_back(o);
+    }
+    for (const Object& a : interactive)
+        for (const Object& b : interactive) {
+            if (&a == &b) continue;
+            if (&a < &b) {
+                EXPECT_GT(a.trigger.Gap(b.trigger), 2 * r + kStepMargin) << "the triggers of " << a.trigger.name << " and "
+                                                           << b.trigger.name << " are closer than the bird is wide";
+            }
+            for (Vector2 spot : a.spots)
+                EXPECT_FALSE(b.trigger.Touches(spot + bird->offset(), r))
+                    << "the bird put at " << a.trigger.name << " (" << spot.x << ", " << spot.y << ") stands in "
+                    << b.trigger.name << "'s trigger";
+        }
+}
+
 class SceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,6 +184,7 @@ TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
         if (!IsGameplayScene(name)) continue;
         for (const char* type : OncePerGameplayScene) EXPECT_EQ(counts[type], 1) << type;
         CheckIconTriggers(r.objects);
+        CheckTriggerSpacing(r.objects);
         EXPECT_GE(ProjectSettings::SceneIndex(name), 0) << "a gameplay scene missing from the scene list";
     }
     EXPECT_GT(scenes, 0);
