@@ -10,9 +10,20 @@
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/ProjectSettings.h"
+#include "platform/SceneLoader.h"
 #include "platform/ScriptRunner.h"
+#include "platform/World.h"
 
 namespace TestSupport {
+
+// Builds a scene from text and gives it to the world as a scene of its own. Answers the
+// loader's message, empty when it loaded.
+inline std::string LoadInto(Platform::World& world, const std::string& text) {
+    auto r = Platform::SceneLoader::LoadSceneText(world, text, "content/scenes/T.json");
+    if (!r.ok()) return r.error;
+    world.Adopt(std::move(r.objects), world.NewSceneHandle());
+    return {};
+}
 
 // A temporary folder removed at the end of the test.
 class TempDir {

@@ -145,9 +145,7 @@ protected:
     }
 
     void Load(const std::string& text) {
-        auto r = Platform::SceneLoader::LoadSceneText(world, text, "content/scenes/T.json");
-        ASSERT_TRUE(r.ok()) << r.error;
-        world.Adopt(std::move(r.objects), world.NewSceneHandle());
+        ASSERT_EQ(TestSupport::LoadInto(world, text), "");
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -622,9 +622,7 @@ TEST_F(PhysicsTest, BrokenShapesInASceneAreSafeAndReported) {
         lines.clear();
         std::string text = R"({"objects": [{"id": "zone", "name": "odd zone", "components": [)";
         text.append(c.component).append("]}]}");
-        auto r = SceneLoader::LoadSceneText(world, text, "content/scenes/T.json");
-        ASSERT_TRUE(r.ok()) << r.error;
-        world.Adopt(std::move(r.objects), world.NewSceneHandle());
+        ASSERT_EQ(TestSupport::LoadInto(world, text), "");
         GameObject* bird = Flying(Make("bird", {-3, 0}));
         AddCollider<CircleCollider2D>(bird, false)->SetRadius(0.2f);
         for (int i = 0; i < 40; ++i) {
