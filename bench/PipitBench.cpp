@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <thread>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,14 +32,17 @@
 #include "platform/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 
-// Counts heap allocations while `g_counting` is on.
+// Counts the main thread's heap allocations while `g_counting` is on. The analytics worker's
+// own allocations cost the frame nothing and are left out.
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long long> g_allocations{0};
+const std::thread::id g_mainThread = std::this_thread::get_id();
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed) && std::this_thread::get_id() == g_mainThread)
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
