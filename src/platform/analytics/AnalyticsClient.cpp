@@ -28,10 +28,12 @@ namespace Platform {
 
 AnalyticsParams& AnalyticsParams::Set(std::string_view key, AnalyticsValue value) {
     auto it = std::find_if(_items.begin(), _items.end(), [&](const Item& i) { return i.first == key; });
-    if (it != _items.end())
+    if (it != _items.end()) {
         it->second = std::move(value);
-    else
+    } else {
+        if (_items.empty()) _items.reserve(8);  // events carry up to five: one block, not four
         _items.emplace_back(std::string(key), std::move(value));
+    }
     return *this;
 }
 

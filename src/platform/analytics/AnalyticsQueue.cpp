@@ -1,8 +1,10 @@
 #include "platform/analytics/AnalyticsQueue.h"
 
+#include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 
@@ -37,19 +39,103 @@ bool Done(sqlite3_stmt* st, int rc) {
 
 }  // namespace
 
-std::string EncodeAnalyticsParams(const AnalyticsParams& params) {
-    Json j = Json::object();
-    for (const auto& [key, value] : params) {
-        struct V {
-            Json operator()(const std::string& s) const { return {{kText, s}}; }
-            Json operator()(std::int32_t i) const { return {{kInt32, i}}; }
-            Json operator()(std::int64_t i) const { return {{kInt64, i}}; }
-            Json operator()(bool b) const { return {{kBool, b}}; }
-        };
-        j[key] = std::visit(V{}, value);
+namespace {
+
+// Bytes of the well-formed UTF-8 sequence at `at`, 0 when it is not one.
+std::size_t Utf8Length(std::string_view s, std::size_t at) {
+    auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    auto tail = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) { return byte(i) >= lo && byte(i) <= hi; };
+    const unsigned c = byte(at);
+    if (c >= 0xC2 && c <= 0xDF) return tail(at + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        return tail(at + 1, lo, hi) && tail(at + 2) ? 3 : 0;
     }
-    // Text that is not UTF-8 is kept with the bad bytes replaced rather than lost.
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return tail(at + 1, lo, hi) && tail(at + 2) && tail(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD rather than being lost.
+void AppendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Length(s, i);
+            if (n == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(s.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    static constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+template <class Int>
+void AppendInt(std::string& out, Int value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+// Written by hand into a buffer the caller keeps, so queueing an event on the main thread
+// builds no document.
+void EncodeAnalyticsParams(const AnalyticsParams& params, std::string& out) {
+    out.clear();
+    out += '{';
+    for (const auto& [key, value] : params) {
+        if (out.size() > 1) out += ',';
+        AppendJsonString(out, key);
+        out += ":{";
+        struct V {
+            std::string& out;
+            void Tag(const char* tag) const {
+                AppendJsonString(out, tag);
+                out += ':';
+            }
+            void operator()(const std::string& s) const { Tag(kText), AppendJsonString(out, s); }
+            void operator()(std::int32_t i) const { Tag(kInt32), AppendInt(out, i); }
+            void operator()(std::int64_t i) const { Tag(kInt64), AppendInt(out, i); }
+            void operator()(bool b) const { Tag(kBool), out += b ? "true" : "false"; }
+        };
+        std::visit(V{out}, value);
+        out += '}';
+    }
+    out += '}';
+}
+
+std::string EncodeAnalyticsParams(const AnalyticsParams& params) {
+    std::string out;
+    EncodeAnalyticsParams(params, out);
+    return out;
 }
 
 bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out) {
@@ -177,11 +263,11 @@ std::string AnalyticsQueue::error() const { return _db ? sqlite3_errmsg(_db) : "
 
 bool AnalyticsQueue::Insert(const AnalyticsEvent& e) {
     if (!_db) return false;
-    const std::string params = EncodeAnalyticsParams(e.params);
+    EncodeAnalyticsParams(e.params, _paramsText);
     Sqlite::BindText(_insert, 1, e.id);
     Sqlite::BindText(_insert, 2, e.time);
     Sqlite::BindText(_insert, 3, e.name);
-    Sqlite::BindText(_insert, 4, params);
+    Sqlite::BindText(_insert, 4, _paramsText);
     return Done(_insert, sqlite3_step(_insert));
 }
 

@@ -55,11 +55,13 @@ private:
     sqlite3_stmt* _trim = nullptr;
     sqlite3_stmt* _read = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    std::string _paramsText;  // kept between inserts
 };
 
 // The parameters as the queue keeps them: a JSON object in insertion order, each value
 // tagged with its type ({"level_count":{"int32":1}}), so int32 and int64 come back apart.
 std::string EncodeAnalyticsParams(const AnalyticsParams& params);
+void EncodeAnalyticsParams(const AnalyticsParams& params, std::string& out);
 bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out);
 
 }  // namespace Platform
