@@ -88,6 +88,14 @@ struct EndedLog {
 // A world with the prop (an object skeleton playing "rest" in a loop), one sound source with
 // three sounds on it (pop, ding, chirp), the bird, and whatever objects a test adds. Frames
 // are 1/60 s; times are seconds since the last Animate.
+// Where the prop is at a moment: what it plays, looping or not, and whether it holds the end.
+struct PropCheck {
+    double at;
+    const char* playing;
+    bool loop;
+    bool holdsEnd = false;
+};
+
 class Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,6 +177,16 @@ protected:
     // Frames until `seconds` have passed since the last Animate.
     void RunTo(double seconds) {
         while (Since() < seconds - 1e-6) Frame();
+    }
+    // Runs to the check's moment and looks at the prop's track 0 there.
+    void ExpectProp(const PropCheck& check) {
+        RunTo(check.at);
+        Platform::TrackEntry e = prop().Current(0);
+        EXPECT_EQ(e.animationName(), check.playing) << "at " << check.at;
+        EXPECT_EQ(e.loop(), check.loop) << "at " << check.at;
+        if (check.holdsEnd) {
+            EXPECT_GE(e.trackTime(), e.animation()->duration - 1e-3) << "at " << check.at;
+        }
     }
     // Seconds after the last Animate of each Ended since then.
     std::vector<double> EndedSince() const {

@@ -16,19 +16,13 @@ constexpr double Frame60 = 1.0 / 60;
 class ObjectFolders : public Fixture {};
 
 TEST_F(ObjectFolders, EachSetsOrQueuesOnTheObjectEndsOnTimeAndLeavesItAsItShould) {
-    struct Check {
-        double at;
-        const char* playing;
-        bool loop;
-        bool holdsEnd = false;
-    };
     struct Case {
         const char* type;
         const char* fields;
         const char* before;     // what the prop plays before Animate
         const char* rightAway;  // and in the first frame after: a set shows at once, a queue waits
         double endedAfter;
-        std::vector<Check> afterwards;
+        std::vector<PropCheck> afterwards;
     };
     const Case cases[] = {
         {"SkeletonAnimatorFolder", R"("_skeletonAnimator": "prop", "_animationRef": "@two")", "rest", "two", 2,
@@ -60,15 +54,7 @@ TEST_F(ObjectFolders, EachSetsOrQueuesOnTheObjectEndsOnTimeAndLeavesItAsItShould
         RunTo(c.endedAfter);
         ASSERT_EQ(EndedSince().size(), 1u);
         EXPECT_NEAR(EndedSince()[0], c.endedAfter, 1e-3);
-        for (const Check& check : c.afterwards) {
-            RunTo(check.at);
-            Platform::TrackEntry e = prop().Current(0);
-            EXPECT_EQ(e.animationName(), check.playing) << "at " << check.at;
-            EXPECT_EQ(e.loop(), check.loop) << "at " << check.at;
-            if (check.holdsEnd) {
-                EXPECT_GE(e.trackTime(), e.animation()->duration - 1e-3) << "at " << check.at;
-            }
-        }
+        for (const PropCheck& check : c.afterwards) ExpectProp(check);
         EXPECT_EQ(EndedSince().size(), 1u);
         EXPECT_TRUE(bird().calls.empty());
     }

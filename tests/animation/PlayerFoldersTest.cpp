@@ -15,14 +15,6 @@ constexpr double Frame60 = 1.0 / 60;
 
 class PlayerFolders : public Fixture {};
 
-// Where the prop is at a moment: what it plays, looping or not, and whether it holds the end.
-struct PropCheck {
-    double at;
-    const char* playing;
-    bool loop;
-    bool holdsEnd = false;
-};
-
 TEST_F(PlayerFolders, EachPlaysTheBirdAndTheObjectAndEndsOnItsClock) {
     struct Case {
         const char* type;
@@ -80,16 +72,7 @@ TEST_F(PlayerFolders, EachPlaysTheBirdAndTheObjectAndEndsOnItsClock) {
         RunTo(c.endedAfter);
         ASSERT_EQ(EndedSince().size(), 1u);
         EXPECT_NEAR(EndedSince()[0], c.endedAfter, 1e-3);
-        for (; next < c.prop.size(); ++next) {
-            const PropCheck& check = c.prop[next];
-            RunTo(check.at);
-            Platform::TrackEntry e = prop().Current(0);
-            EXPECT_EQ(e.animationName(), check.playing) << "at " << check.at;
-            EXPECT_EQ(e.loop(), check.loop) << "at " << check.at;
-            if (check.holdsEnd) {
-                EXPECT_GE(e.trackTime(), e.animation()->duration - 1e-3) << "at " << check.at;
-            }
-        }
+        for (; next < c.prop.size(); ++next) ExpectProp(c.prop[next]);
         EXPECT_EQ(EndedSince().size(), 1u);
         EXPECT_EQ(bird().calls.size(), 1u);
     }
