@@ -50,9 +50,7 @@ void EventSender::Install() { LevelStart = &EventSender::SendLevelStart; }
 void EventSender::SendLevelStart() {
     level_start_time = Platform::Time::time();
     LogWithNumber("StartTime", RoundHalfEven(level_start_time));
-    Params params;
-    params.Set("level_name", Platform::SceneManager::ActiveSceneName()).Set("level_count", GlobalData::LevelCount());
-    Report("level_start", params, true);
+    Report("level_start", LevelParams(), true);
     Platform::PlayerPrefs::SetInt(kLevelStartSent, 1);
 }
 
@@ -61,12 +59,7 @@ void EventSender::SendLevelFinish() {
     const double d = Platform::Time::time() - level_start_time;
     LogWithNumber("Time since level load:", RoundHalfEven(Platform::Time::timeSinceLevelLoad()));
     LogWithNumber("Level duration", RoundHalfEven(d));
-    TimeOnLocation::Time(static_cast<float>(d));
-    Params params;
-    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
-        .Set("level_count", GlobalData::LevelCount())
-        .Set("time", RoundHalfEven(d));
-    Report("level_finish", params, true);
+    Report("level_finish", FinishParams(d), true);
     CloseLevel();
 }
 
@@ -83,13 +76,19 @@ void EventSender::CloseLevel() {
     Platform::PlayerPrefs::SetInt(kLevelStartSent, 0);
 }
 
-EventSender::Params EventSender::GetFinishParametrs() {
-    const double d = Platform::Time::time() - level_start_time;
-    TimeOnLocation::Time(static_cast<float>(d));
+EventSender::Params EventSender::GetFinishParametrs() { return FinishParams(Platform::Time::time() - level_start_time); }
+
+EventSender::Params EventSender::LevelParams() {
     Params params;
-    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
-        .Set("level_count", GlobalData::LevelCount())
-        .Set("time", RoundHalfEven(d));
+    params.Set("level_name", Platform::SceneManager::ActiveSceneName()).Set("level_count", GlobalData::LevelCount());
+    return params;
+}
+
+// Also keeps the unrounded length, as every finish and every save does.
+EventSender::Params EventSender::FinishParams(double seconds) {
+    TimeOnLocation::Time(static_cast<float>(seconds));
+    Params params = LevelParams();
+    params.Set("time", RoundHalfEven(seconds));
     return params;
 }
 
@@ -107,10 +106,8 @@ void EventSender::SendRateUs(int result) {
 }
 
 EventSender::Params EventSender::StageParams(std::string_view name, int count) {
-    Params params;
-    params.Set("level_name", Platform::SceneManager::ActiveSceneName())
-        .Set("level_count", GlobalData::LevelCount())
-        .Set("stage_name", StageName(name))
+    Params params = LevelParams();
+    params.Set("stage_name", StageName(name))
         .Set("stage_count", count)
         .Set("stage_count_all", stage_count_all);
     return params;

@@ -39,6 +39,9 @@ public:
 private:
     static void SendLevelStart();
     static void CloseLevel();
+    // "level_name" and "level_count", which every level and stage event starts with.
+    static Params LevelParams();
+    static Params FinishParams(double seconds);
     static Params StageParams(std::string_view name, int count);
 
     static inline double level_start_time = 0;
