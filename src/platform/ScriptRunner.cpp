@@ -114,6 +114,12 @@ std::string DescribeParams(const AnalyticsParams& params) {
     return out;
 }
 
+// The first event named `name` at or after `from`, or events.size().
+std::size_t NextEvent(const std::vector<AnalyticsEvent>& events, std::size_t from, const std::string& name) {
+    while (from < events.size() && events[from].name != name) ++from;
+    return from;
+}
+
 // The names of the events from `first` on, for a message.
 std::string EventsSince(const std::vector<AnalyticsEvent>& events, std::size_t first) {
     if (first >= events.size()) return first == 0 ? "nothing reported" : "nothing reported since";
@@ -431,8 +437,7 @@ void ScriptRunner::RegisterBuiltins() {
                                  wanted.emplace_back(l.args[i].substr(0, eq), l.args[i].substr(eq + 1));
                              }
                              const auto& events = r.reportedEvents();
-                             for (std::size_t i = r.eventCursor(); i < events.size(); ++i) {
-                                 if (events[i].name != name) continue;
+                             if (const std::size_t i = NextEvent(events, r.eventCursor(), name); i < events.size()) {
                                  for (const auto& [key, value] : wanted) {
                                      const AnalyticsValue* had = events[i].params.Find(key);
                                      if (had && ToText(*had) == value) continue;
@@ -451,12 +456,10 @@ void ScriptRunner::RegisterBuiltins() {
                          }};
     c["expect-no-event"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
                                 const auto& events = r.reportedEvents();
-                                for (std::size_t i = r.eventCursor(); i < events.size(); ++i)
-                                    if (events[i].name == l.args[0]) {
-                                        e = "'" + l.args[0] + "' was reported (" + DescribeParams(events[i].params) + ")";
-                                        return false;
-                                    }
-                                return true;
+                                const std::size_t i = NextEvent(events, r.eventCursor(), l.args[0]);
+                                if (i == events.size()) return true;
+                                e = "'" + l.args[0] + "' was reported (" + DescribeParams(events[i].params) + ")";
+                                return false;
                             }};
     c["screenshot"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
                            return r.engine().render().Screenshot(l.args[0], e);

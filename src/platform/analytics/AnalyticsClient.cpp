@@ -56,6 +56,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+Clock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 std::int64_t Nanoseconds(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
@@ -178,7 +182,7 @@ public:
             if (!retrying) {
                 delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
             } else {
-                retryAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay));
+                retryAt = Clock::now() + Seconds(delay);
                 delay = std::min(delay * 2, _config.maxRetrySeconds);
             }
             _queue.Checkpoint(false);
@@ -217,8 +221,7 @@ private:
             if (const std::size_t damaged = rows.size() - events.size(); damaged > 0)
                 Log::Write("analytics: dropped " + std::to_string(damaged) + " unreadable queued event(s)");
             if (!events.empty()) {
-                auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                   std::chrono::duration<double>(_config.httpTimeoutSeconds));
+                auto deadline = Clock::now() + Seconds(_config.httpTimeoutSeconds);
                 if (last) deadline = std::min(deadline, closeDeadline);
                 const SendResult r = _sink->Send(events, deadline);
                 if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
@@ -390,9 +393,7 @@ void AnalyticsClient::Close() {
         {
             std::lock_guard lock(s.shared->mutex);
             s.shared->stop = true;
-            const auto bound = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(s.config.httpTimeoutSeconds));
-            s.shared->abortAt = Nanoseconds(Clock::now() + bound);
+            s.shared->abortAt = Nanoseconds(Clock::now() + Seconds(s.config.httpTimeoutSeconds));
         }
         s.shared->wake.notify_one();
         if (s.worker.joinable()) s.worker.join();

@@ -132,12 +132,6 @@ void EncodeAnalyticsParams(const AnalyticsParams& params, std::string& out) {
     out += '}';
 }
 
-std::string EncodeAnalyticsParams(const AnalyticsParams& params) {
-    std::string out;
-    EncodeAnalyticsParams(params, out);
-    return out;
-}
-
 bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out) {
     Json j = Json::parse(text, nullptr, false);
     if (!j.is_object()) return false;

@@ -60,7 +60,6 @@ private:
 
 // The parameters as the queue keeps them: a JSON object in insertion order, each value
 // tagged with its type ({"level_count":{"int32":1}}), so int32 and int64 come back apart.
-std::string EncodeAnalyticsParams(const AnalyticsParams& params);
 void EncodeAnalyticsParams(const AnalyticsParams& params, std::string& out);
 bool DecodeAnalyticsParams(std::string_view text, AnalyticsParams& out);
 
