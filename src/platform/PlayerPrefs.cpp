@@ -231,28 +231,9 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     const auto path = dataDir / "prefs.db";
-    Attempt a = TryOpen(path, s.conn, s.cache);
-    if (a.outcome == Outcome::Damaged && recovery == Recovery::LeaveDamaged) {
-        // Another process (the game) may have this file open: moving it would lose its writes.
-        Log::Write("prefs: damaged store " + path.string() + " left in place: " + a.reason);
-        return false;
-    }
-    if (a.outcome == Outcome::Damaged) {
-        std::filesystem::path aside;
-        std::string error;
-        if (!Sqlite::MoveAside(path, aside, error)) {
-            Log::Write("prefs: damaged store " + path.string() + " could not be moved aside (" + error +
-                       "): " + a.reason + "; working in memory only");
-            return false;
-        }
-        Log::Write("prefs: damaged store moved aside to " + aside.string() + ": " + a.reason);
-        a = TryOpen(path, s.conn, s.cache);
-    }
-    if (a.outcome != Outcome::Ok) {
-        Log::Write("prefs: cannot open " + path.string() + ": " + a.reason + "; working in memory only");
-        return false;
-    }
-    return true;
+    // A tool beside a running game leaves a damaged file alone: the game may have it open.
+    return Sqlite::OpenSettingAside(path, {"prefs", "store", "working in memory only"},
+                                    recovery == Recovery::SetAside, [&] { return TryOpen(path, s.conn, s.cache); });
 }
 
 void PlayerPrefs::Close() {

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/Log.h"
+
 namespace Platform::Sqlite {
 
 namespace {
@@ -143,6 +145,32 @@ bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, st
         fs::rename(from, WithSuffix(aside, suffix), ec);
         // A stale WAL left beside the fresh database would be replayed into it.
         if (ec) fs::remove(from, ec);
+    }
+    return true;
+}
+
+bool OpenSettingAside(const std::filesystem::path& file, const Role& role, bool setAside,
+                      const std::function<Attempt()>& tryOpen) {
+    const std::string area = role.area, noun = role.noun;
+    Attempt a = tryOpen();
+    if (a.outcome == Outcome::Damaged && !setAside) {
+        Log::Write(area + ": damaged " + noun + " " + file.string() + " left in place: " + a.reason);
+        return false;
+    }
+    if (a.outcome == Outcome::Damaged) {
+        std::filesystem::path aside;
+        std::string error;
+        if (!MoveAside(file, aside, error)) {
+            Log::Write(area + ": damaged " + noun + " " + file.string() + " could not be moved aside (" + error +
+                       "): " + a.reason + "; " + role.fallback);
+            return false;
+        }
+        Log::Write(area + ": damaged " + noun + " moved aside to " + aside.string() + ": " + a.reason);
+        a = tryOpen();
+    }
+    if (a.outcome != Outcome::Ok) {
+        Log::Write(area + ": cannot open " + file.string() + ": " + a.reason + "; " + role.fallback);
+        return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,5 +50,17 @@ Attempt UseWal(sqlite3* db);
 // Renames the file and its -wal/-shm to <name>.corrupt-<stamp>[-wal|-shm], so the set can
 // still be opened together for a look.
 bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error);
+
+// How a store names itself in the log: "prefs: damaged store ...; working in memory only".
+struct Role {
+    const char* area;      // "prefs"
+    const char* noun;      // "store"
+    const char* fallback;  // what happens when it cannot be opened
+};
+// Opens through `tryOpen`. A damaged file is moved aside and `tryOpen` runs once more on a
+// fresh one, unless `setAside` is false (another process may have it open: moving it would
+// lose that one's writes). Every way it goes is logged once; true when the store is open.
+bool OpenSettingAside(const std::filesystem::path& file, const Role& role, bool setAside,
+                      const std::function<Attempt()>& tryOpen);
 
 }  // namespace Platform::Sqlite

@@ -205,23 +205,8 @@ bool AnalyticsQueue::Open(const std::filesystem::path& file) {
     Close();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    Attempt a = TryOpen(file);
-    if (a.outcome == Outcome::Damaged) {
-        std::filesystem::path aside;
-        std::string error;
-        if (!Sqlite::MoveAside(file, aside, error)) {
-            Log::Write("analytics: damaged queue " + file.string() + " could not be moved aside (" + error +
-                       "): " + a.reason + "; events are not kept");
-            return false;
-        }
-        Log::Write("analytics: damaged queue moved aside to " + aside.string() + ": " + a.reason);
-        a = TryOpen(file);
-    }
-    if (a.outcome != Outcome::Ok) {
-        Log::Write("analytics: cannot open " + file.string() + ": " + a.reason + "; events are not kept");
-        return false;
-    }
-    return true;
+    return Sqlite::OpenSettingAside(file, {"analytics", "queue", "events are not kept"}, true,
+                                    [&] { return TryOpen(file); });
 }
 
 bool AnalyticsQueue::Attach(const std::filesystem::path& file, std::string& error) {
