@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
-#include "player/ISkeletonHandler.h"
 
 namespace Interactive::Animation {
 

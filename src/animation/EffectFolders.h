@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "animation/AnimationFolder.h"
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Routine.h"
-#include "player/ISkeletonHandler.h"
 
 // Folders that move or punch the object itself, or give the camera its size back.
 namespace Interactive::Animation {

@@ -4,11 +4,11 @@
 
 #include "animation/AnimationFolder.h"
 #include "animation/AudioHandler.h"
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "platform/skeleton/AnimationReference.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-#include "player/ISkeletonHandler.h"
 
 // Folders that play the object's own skeleton and leave the bird alone.
 namespace Interactive::Animation {

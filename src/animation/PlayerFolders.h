@@ -5,11 +5,11 @@
 #include "animation/AnimationCell.h"
 #include "animation/AnimationFolder.h"
 #include "animation/AudioHandler.h"
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "platform/skeleton/AnimationReference.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-#include "player/ISkeletonHandler.h"
 
 // Folders that act on the bird through its skeleton handler, most of them on the object too.
 namespace Interactive::Animation {

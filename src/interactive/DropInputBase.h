@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "animation/AnimationFolder.h"
-#include "interactive/IDropInputBase.h"
-#include "interactive/IInteractive.h"
+#include "contracts/IDropInputBase.h"
+#include "contracts/IInteractive.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interactive/IInteractive.h"
+#include "contracts/IInteractive.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/audio/AudioClip.h"

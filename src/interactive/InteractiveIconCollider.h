@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "interactive/IInteractive.h"
+#include "contracts/IInteractive.h"
 #include "interactive/InteractiveIcon.h"
 #include "platform/Component.h"
 #include "platform/Object.h"

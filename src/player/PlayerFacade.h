@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interactive/IDropInputBase.h"
+#include "contracts/IDropInputBase.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Object.h"

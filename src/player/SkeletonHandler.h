@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "platform/skeleton/AnimationReference.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-#include "player/ISkeletonHandler.h"
 
 namespace Player {
 class SkinHandler;

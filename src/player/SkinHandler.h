@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "contracts/ISkinHandler.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-#include "player/ISkeletonHandler.h"
 
 namespace Player {
 

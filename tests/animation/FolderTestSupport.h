@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "animation/AnimationFolder.h"
+#include "contracts/ISkeletonHandler.h"
 #include "platform/AssetDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,7 +23,6 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/skeleton/SkeletonAnimator.h"
-#include "player/ISkeletonHandler.h"
 
 namespace FolderTest {
 

@@ -14,6 +14,7 @@
 #include "animation/AnimationFolder.h"
 #include "animation/AudioHandler.h"
 #include "camera/CameraZoom.h"
+#include "contracts/ISkeletonHandler.h"
 #include "input/InputFolder.h"
 #include "interactive/DropInputBase.h"
 #include "platform/GameObject.h"
@@ -24,7 +25,6 @@
 #include "platform/World.h"
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/physics/Collider2D.h"
-#include "player/ISkeletonHandler.h"
 
 namespace DropInputTests {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "interactive/IInteractive.h"
+#include "contracts/IInteractive.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/TestComponents.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BirdWorld.h"
-#include "interactive/IDropInputBase.h"
+#include "contracts/IDropInputBase.h"
 #include "platform/physics/Collider2D.h"
 
 using namespace Platform;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/ISkeletonHandler.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
-#include "player/ISkeletonHandler.h"
 
 namespace Interactive::DropInputInteractive {
 
