@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/Content.h"
@@ -116,6 +117,38 @@ inline std::string Wav(double seconds, int rate = 22050, int channels = 1, int b
     return out;
 }
 
+// Frames for tests, in the engine's own frame order at a fixed step. On an Engine a frame is
+// Engine::Frame; on a bare World it is the same steps without hooks, scene changes and
+// drawing. `afterStep` runs where a step's hooks would, for a test that acts inside a frame.
+inline void StepFrame(Platform::World& world, double dt = Platform::Engine::FixedStep,
+                      const std::function<void(Platform::FrameStep)>& afterStep = {}) {
+    Platform::Engine::StepWorld(world, dt, afterStep);
+}
+inline void StepFrame(Platform::Engine& engine, double dt = Platform::Engine::FixedStep) { engine.Frame(dt); }
+
+template <class Stepped>
+void StepFrames(Stepped& stepped, int frames, double dt = Platform::Engine::FixedStep) {
+    for (int i = 0; i < frames; ++i) StepFrame(stepped, dt);
+}
+
+// The whole number of frames nearest `seconds`.
+template <class Stepped>
+void StepSeconds(Stepped& stepped, double seconds, double dt = Platform::Engine::FixedStep) {
+    StepFrames(stepped, static_cast<int>(std::lround(seconds / dt)), dt);
+}
+
+// Frames until `done()` holds, checked before each frame; false when `maxSeconds` of frames
+// passed without it.
+template <class Stepped, class Done>
+bool StepUntil(Stepped& stepped, Done&& done, double maxSeconds, double dt = Platform::Engine::FixedStep) {
+    const auto frames = static_cast<int>(std::lround(maxSeconds / dt));
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        StepFrame(stepped, dt);
+    }
+    return done();
+}
+
 // Plays a script on an engine to its end (at most 600 frames); `eachFrame` runs before every
 // frame. The runner's error, empty when the script passed.
 template <class F>
@@ -128,7 +161,7 @@ std::string RunScript(Platform::Engine& engine, const std::string& text, F&& eac
         if (s == Platform::ScriptRunner::Status::Failed) return runner.error();
         if (s != Platform::ScriptRunner::Status::Running) return {};
         eachFrame();
-        engine.Frame(Platform::Engine::FixedStep);
+        StepFrame(engine);
     }
     return "the script did not end";
 }

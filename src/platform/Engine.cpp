@@ -189,37 +189,53 @@ void Engine::RunHooks(FrameStep step) {
         if (list[i]) list[i]->Step();
 }
 
-void Engine::Frame(double realDelta) {
+namespace {
+
+// The world's part of a frame, in order; `after` runs where each step's hooks go.
+template <class After>
+void WorldSteps(World& world, double realDelta, After&& after) {
     Time::BeginFrame(realDelta);
-    _world->BeginFrame();
+    world.BeginFrame();
     InputDevices::BeginFrame();
     InputSystem::Step();
-    RunHooks(FrameStep::Input);
+    after(FrameStep::Input);
     // After the input actions, so gameplay has seen this frame's presses before any button.
-    if (auto* ui = _world->FindService<UIEventSystem>()) ui->Step();
-    RunHooks(FrameStep::UIEvents);
-    _world->RunStarts();
-    RunHooks(FrameStep::FirstFrame);
-    _world->RunUpdates();
-    RunHooks(FrameStep::Update);
-    _world->RunRoutinesAndInvokes();
-    RunHooks(FrameStep::Routines);
-    if (auto* tweens = _world->FindService<TweenManager>()) tweens->Step();
-    RunHooks(FrameStep::Tweens);
-    if (auto* physics = _world->FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
-    RunHooks(FrameStep::Physics);
-    _world->RunLateUpdates();
-    if (auto* cameras = _world->FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
-    RunHooks(FrameStep::Late);
-    if (auto* audio = _world->FindService<AudioSystem>()) audio->Step();
-    _world->FlushDestroyed();
-    RunHooks(FrameStep::Destroy);
+    if (auto* ui = world.FindService<UIEventSystem>()) ui->Step();
+    after(FrameStep::UIEvents);
+    world.RunStarts();
+    after(FrameStep::FirstFrame);
+    world.RunUpdates();
+    after(FrameStep::Update);
+    world.RunRoutinesAndInvokes();
+    after(FrameStep::Routines);
+    if (auto* tweens = world.FindService<TweenManager>()) tweens->Step();
+    after(FrameStep::Tweens);
+    if (auto* physics = world.FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
+    after(FrameStep::Physics);
+    world.RunLateUpdates();
+    if (auto* cameras = world.FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
+    after(FrameStep::Late);
+    if (auto* audio = world.FindService<AudioSystem>()) audio->Step();
+    world.FlushDestroyed();
+    after(FrameStep::Destroy);
+}
+
+}  // namespace
+
+void Engine::Frame(double realDelta) {
+    WorldSteps(*_world, realDelta, [this](FrameStep step) { RunHooks(step); });
     _scenes->ProcessRequests();
     RunHooks(FrameStep::SceneChange);
     if (!_options.headless) {
         RunHooks(FrameStep::Draw);  // last changes to what is drawn, then draw and present
         _render->DrawFrame();
     }
+}
+
+void Engine::StepWorld(World& world, double realDelta, const std::function<void(FrameStep)>& afterStep) {
+    WorldSteps(world, realDelta, [&afterStep](FrameStep step) {
+        if (afterStep) afterStep(step);
+    });
 }
 
 void Engine::SetPaused(bool paused) {

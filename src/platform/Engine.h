@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,9 @@ public:
     // Pieces of Run, for tests and benchmarks.
     bool Init(const EngineOptions& options, std::string& error);
     void Frame(double realDelta);
+    // Frame's steps up to its destroy step on a world without an engine: no hooks, scene
+    // changes or drawing. `afterStep`, when set, runs where each step's hooks would.
+    static void StepWorld(World& world, double realDelta, const std::function<void(FrameStep)>& afterStep = {});
     void Shutdown();
 
     World& world() { return *_world; }

@@ -62,7 +62,7 @@ protected:
     }
     // Game time passes in steps a binary fraction long, so sums are exact.
     void Play(double seconds) {
-        for (double t = 0; t < seconds; t += 0.0625) engine->Frame(0.0625);
+        TestSupport::StepSeconds(*engine, seconds, 0.0625);
     }
     std::vector<Platform::AnalyticsEvent> Named(const std::string& name) const {
         std::vector<Platform::AnalyticsEvent> out;

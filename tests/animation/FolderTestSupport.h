@@ -171,7 +171,7 @@ protected:
     }
 
     Platform::World& world() { return *worldPtr; }
-    void Frame() { TestTypes::StepWorld(world()); }
+    void Frame() { TestSupport::StepFrame(world()); }
     double Since() const { return Platform::Time::time() - origin; }
     double Since(double at) const { return at - origin; }
     // Frames until `seconds` have passed since the last Animate.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TestSupport.h"
 #include "app/GameTypes.h"
 #include "camera/CameraZoom.h"
 #include "platform/GameObject.h"
@@ -33,13 +34,7 @@ protected:
         ASSERT_NE(camera, nullptr);
         Frame(0);
     }
-    void Frame(double dt = 0.1) {
-        Time::BeginFrame(dt);
-        world->BeginFrame();
-        world->RunStarts();
-        world->RunUpdates();
-        world->RunRoutinesAndInvokes();
-    }
+    void Frame(double dt = 0.1) { TestSupport::StepFrame(*world, dt); }
     float Size() const { return camera->lens.orthographicSize; }
 
     std::unique_ptr<World> world;

@@ -150,7 +150,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             ++frame;
-            TestTypes::StepWorld(world);
+            TestSupport::StepFrame(world);
         }
     }
 

@@ -41,12 +41,7 @@ protected:
     void Load(const std::string& text) {
         ASSERT_EQ(TestSupport::LoadInto(world, text), "");
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            TestTypes::StepWorld(world);
-            if (auto* audio = world.FindService<Platform::AudioSystem>()) audio->Step();
-        }
-    }
+    void Frames(int n) { TestSupport::StepFrames(world, n); }
 
     Platform::GameObject& Object(const std::string& id) {
         Platform::GameObject* go = world.FindBySceneId(id);

@@ -13,6 +13,8 @@ using namespace Platform;
 namespace {
 
 std::vector<std::string> g_order;
+const char* const StepNames[] = {"Input",   "UIEvents", "FirstFrame", "Update",      "Routines", "Tweens",
+                                 "Physics", "Late",     "Destroy",    "SceneChange", "Draw"};
 
 class FrameRecorder : public Component {
 protected:
@@ -63,11 +65,9 @@ protected:
 };
 
 TEST_F(EngineTest, StepsRunInTheDocumentedOrder) {
-    const char* names[] = {"Input", "UIEvents", "FirstFrame", "Update", "Routines", "Tweens",
-                           "Physics", "Late",    "Destroy",    "SceneChange", "Draw"};
     std::vector<std::unique_ptr<StepRecorder>> hooks;
     for (int i = 0; i < static_cast<int>(FrameStep::Count); ++i) {
-        hooks.push_back(std::make_unique<StepRecorder>(std::string("hook:") + names[i]));
+        hooks.push_back(std::make_unique<StepRecorder>(std::string("hook:") + StepNames[i]));
         engine.AddHook(static_cast<FrameStep>(i), hooks.back().get());
     }
     g_order.clear();
@@ -92,6 +92,27 @@ TEST_F(EngineTest, StepsRunInTheDocumentedOrder) {
         engine.RemoveHook(static_cast<FrameStep>(i), hooks[static_cast<std::size_t>(i)].get());
 }
 
+// Tests step bare worlds: they must see the same order, only without scene changes.
+TEST_F(EngineTest, ABareWorldStepsInTheEngineOrder) {
+    World world;
+    GameObject* r = world.CreateGameObject("R");
+    r->AddComponent<FrameRecorder>();
+    g_order.clear();
+    auto record = [&](FrameStep step) { g_order.push_back(std::string("hook:") + StepNames[static_cast<int>(step)]); };
+    TestSupport::StepFrame(world, Engine::FixedStep, record);
+    TestSupport::StepFrame(world, Engine::FixedStep, record);
+    world.Destroy(r);
+    TestSupport::StepFrame(world, Engine::FixedStep, record);
+    const std::vector<std::string> expected = {
+        "hook:Input", "hook:UIEvents", "Start", "hook:FirstFrame", "Update", "hook:Update", "hook:Routines",
+        "hook:Tweens", "hook:Physics", "LateUpdate", "hook:Late", "hook:Destroy",
+        "hook:Input", "hook:UIEvents", "hook:FirstFrame", "Update", "hook:Update", "Routine", "hook:Routines",
+        "hook:Tweens", "hook:Physics", "LateUpdate", "hook:Late", "hook:Destroy",
+        "hook:Input", "hook:UIEvents", "hook:FirstFrame", "hook:Update", "hook:Routines", "hook:Tweens",
+        "hook:Physics", "hook:Late", "OnDestroy", "hook:Destroy"};
+    EXPECT_EQ(g_order, expected);
+}
+
 TEST_F(EngineTest, ACommandAddedBeforeAnyScriptKeepsTheBuiltIns) {
     static int counted = 0;
     ScriptRunner::AddCommand("count", {0, 0, [](ScriptRunner&, const ScriptRunner::Line&, std::string&) {
@@ -102,10 +123,7 @@ TEST_F(EngineTest, ACommandAddedBeforeAnyScriptKeepsTheBuiltIns) {
     std::string error;
     ASSERT_TRUE(runner.LoadText("wait 0.05\ncount\nquit\n", error)) << error;
     ScriptRunner::Status status = ScriptRunner::Status::Running;
-    for (int frame = 0; frame < 60 && status == ScriptRunner::Status::Running; ++frame) {
-        status = runner.Advance();
-        engine.Frame(Engine::FixedStep);
-    }
+    TestSupport::StepUntil(engine, [&] { return (status = runner.Advance()) != ScriptRunner::Status::Running; }, 1.0);
     EXPECT_EQ(status, ScriptRunner::Status::Finished) << runner.error();
     EXPECT_EQ(counted, 1);
 }
@@ -134,7 +152,7 @@ TEST_F(EngineTest, PauseIsALifecycleEvent) {
 }
 
 TEST_F(EngineTest, TimeSinceSceneLoadStartsAgainAtEachLoad) {
-    for (int i = 0; i < 30; ++i) engine.Frame(Engine::FixedStep);
+    TestSupport::StepFrames(engine, 30);
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5, 1e-4);
     SceneManager::LoadScene("Other");
     engine.Frame(Engine::FixedStep);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -54,9 +55,7 @@ protected:
         go = world.CreateGameObject("w");
         w = go->AddComponent<Waiter>();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) TestTypes::StepWorld(world);
-    }
+    void Frames(int n) { TestSupport::StepFrames(world, n); }
     std::uint64_t FrameOf(const std::string& mark) {
         for (auto& [m, f] : w->marks)
             if (m == mark) return f;

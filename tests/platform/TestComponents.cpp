@@ -1,10 +1,7 @@
 #include "platform/TestComponents.h"
 
+#include "TestSupport.h"
 #include "app/GameTypes.h"
-#include "platform/Time.h"
-#include "platform/followcamera/VirtualCamera.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/tween/Tweens.h"
 
 namespace TestTypes {
 
@@ -20,18 +17,6 @@ void Register() {
     r.Register<Everything>("Tests.Everything");
 }
 
-void StepWorld(Platform::World& world) {
-    using namespace Platform;
-    Time::BeginFrame(1.0 / 60);
-    world.BeginFrame();
-    world.RunStarts();
-    world.RunUpdates();
-    world.RunRoutinesAndInvokes();
-    if (auto* tweens = world.FindService<TweenManager>()) tweens->Step();
-    if (auto* physics = world.FindService<PhysicsSystem>()) physics->Step(Time::deltaTime());
-    world.RunLateUpdates();
-    if (auto* cameras = world.FindService<VirtualCameraSystem>()) cameras->Step(Time::deltaTime());
-    world.FlushDestroyed();
-}
+void StepWorld(Platform::World& world) { TestSupport::StepFrame(world); }
 
 }  // namespace TestTypes

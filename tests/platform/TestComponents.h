@@ -116,7 +116,7 @@ void RegisterOnce(const char* name) {
     if (!Platform::TypeSlot<T>::info) Platform::TypeRegistry::Instance().Register<T>(name);
 }
 
-// The world's part of one frame of 1/60 s, its services in the engine's order.
+// TestSupport::StepFrame under the name older tests know.
 void StepWorld(Platform::World& world);
 
 }  // namespace TestTypes

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
+#include "TestSupport.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -25,7 +26,7 @@ public:
         TestTypes::NextLabel() = "probe";
         return p;
     }
-    void Frame() { TestTypes::StepWorld(world); }
+    void Frame() { TestSupport::StepFrame(world); }
     std::vector<std::string> TakeCalls() {
         auto out = Calls();
         Calls().clear();

@@ -126,12 +126,7 @@ protected:
         injection = controls->GetComponent<Player::PlayerInjection>();
     }
 
-    // One frame of 1/60 s as the engine orders it: input first, then the world's steps.
-    void Frame() {
-        Platform::InputDevices::BeginFrame();
-        Platform::InputSystem::Step();
-        TestTypes::StepWorld(*world);
-    }
+    void Frame() { TestSupport::StepFrame(*world); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }

@@ -56,9 +56,7 @@ protected:
     }
     void TearDown() override { AssetDatabase::Clear(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(Engine::FixedStep);
-    }
+    void Frames(int n) { TestSupport::StepFrames(engine, n); }
 
     AudioSource* NewSource(const char* clipPath, bool loop = false) {
         GameObject* go = engine.world().CreateGameObject("source");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AllocationCount.h"
+#include "TestSupport.h"
 #include "platform/Random.h"
 #include "platform/TestComponents.h"
 #include "platform/particles/ParticleSystem.h"
@@ -35,8 +36,7 @@ protected:
     }
 
     void Seconds(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60));
-        for (int i = 0; i < frames; ++i) TestTypes::StepWorld(world);
+        TestSupport::StepSeconds(world, seconds);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(Particles, PlayOnAwakeWaitsForTheFirstFrame) {
     auto* p = go->AddComponent<ParticleSystem>();
     p->burstCount = 4;  // set after the component was added, before its first frame
     EXPECT_FALSE(p->isPlaying());
-    TestTypes::StepWorld(world);
+    TestSupport::StepFrame(world);
     EXPECT_TRUE(p->isEmitting());
     EXPECT_GE(p->particleCount(), 4);
     p->Play();  // already playing: no second burst
@@ -157,7 +157,7 @@ TEST_F(Particles, StopLetsTheLiveOnesFinish) {
     EXPECT_TRUE(p->isPlaying());
     int previous = live;
     for (int i = 0; i < 50; ++i) {
-        TestTypes::StepWorld(world);
+        TestSupport::StepFrame(world);
         EXPECT_LE(p->particleCount(), previous);
         previous = p->particleCount();
     }
@@ -342,12 +342,12 @@ TEST_F(Particles, SteadyFramesDoNotAllocate) {
     p->shape = ParticleShape::Star;
     p->Play();
     for (int i = 0; i < 60; ++i) {
-        TestTypes::StepWorld(world);
+        TestSupport::StepFrame(world);
         render.DrawFrame();
     }
     TestSupport::StartCountingAllocations();
     for (int i = 0; i < 30; ++i) {
-        TestTypes::StepWorld(world);
+        TestSupport::StepFrame(world);
         render.DrawFrame();
     }
     const int allocations = TestSupport::StopCountingAllocations();

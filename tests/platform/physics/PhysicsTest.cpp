@@ -84,10 +84,8 @@ public:
         Contacts().clear();
     }
 
-    void Frame() { TestTypes::StepWorld(world); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    void Frame() { TestSupport::StepFrame(world); }
+    void Frames(int n) { TestSupport::StepFrames(world, n); }
     Log Take() {
         Log out = Contacts();
         Contacts().clear();

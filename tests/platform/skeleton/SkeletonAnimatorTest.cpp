@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SkeletonTestSupport.h"
+#include "TestSupport.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -34,17 +35,12 @@ protected:
     }
     void TearDown() override { Log::ResetForTests(); }
 
-    // One frame of 1/60 s; `beforeLate` runs where the frame's Update and routines would.
+    // One frame of 1/60 s; `beforeLate` runs after the frame's Update.
     template <class F>
     void Frame(F&& beforeLate) {
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunUpdates();
-        beforeLate();
-        world.RunRoutinesAndInvokes();
-        world.RunLateUpdates();
-        world.FlushDestroyed();
+        TestSupport::StepFrame(world, Engine::FixedStep, [&](FrameStep step) {
+            if (step == FrameStep::Update) beforeLate();
+        });
     }
     void Frame() {
         Frame([] {});
@@ -351,12 +347,7 @@ TEST(SkeletonEvents, KeysFireAsTimePassesThemAndPlayTheirSound) {
     });
     Time::Reset();
     animator->SetAnimation(0, "tick", true);
-    auto frame = [&] {
-        Time::BeginFrame(1.0 / 60);
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunLateUpdates();
-    };
+    auto frame = [&] { TestSupport::StepFrame(world); };
     for (int f = 0; f < 66; ++f) {
         if (f == 40) animator->AddAnimation(0, "shot", false);
         frame();

@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "AllocationCount.h"
+#include "TestSupport.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -78,7 +79,7 @@ TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
             animator->SetAnimation(0, "flash", false).SetTimeScale(2);
             animator->AddAnimation(0, "bob", true);
         }
-        TestTypes::StepWorld(world);
+        TestSupport::StepFrame(world);
         render.DrawFrame();
     };
     for (int k = 1; k <= 80; ++k) frame(k);

@@ -70,10 +70,8 @@ protected:
     }
     void TearDown() override { Time::SetTimeScale(1); }
 
-    void Frame() { TestTypes::StepWorld(world); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    void Frame() { TestSupport::StepFrame(world); }
+    void Frames(int n) { TestSupport::StepFrames(world, n); }
     TweenManager& manager() { return world.Service<TweenManager>(); }
 
     World world;
@@ -582,10 +580,10 @@ TEST(TweenEngine, FramesStepTweensAndASceneChangeEndsThem) {
     ASSERT_TRUE(engine.Init(o, error)) << error;
     Transform& box = engine.world().Find("Box")->transform();
     TweenHandle h = Tweens::LocalPositionAxis(box, Axis::X, 1, 1).SetEase(Ease::Linear);
-    for (int i = 0; i < 30; ++i) engine.Frame(Engine::FixedStep);
+    TestSupport::StepFrames(engine, 30);
     EXPECT_NEAR(box.localPosition().x, 0.5f, 1e-3f);
     SceneManager::LoadScene("Other");
-    for (int i = 0; i < 5; ++i) engine.Frame(Engine::FixedStep);
+    TestSupport::StepFrames(engine, 5);
     EXPECT_FALSE(h.IsActive());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "TestSupport.h"
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -65,10 +66,8 @@ protected:
     }
     void TearDown() override { Screen::Set(0, 0); }
 
-    void Frame() { TestTypes::StepWorld(world); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    void Frame() { TestSupport::StepFrame(world); }
+    void Frames(int n) { TestSupport::StepFrames(world, n); }
     Transform& root() { return canvas->transform(); }
 
     World world;
