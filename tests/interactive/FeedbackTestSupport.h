@@ -11,7 +11,6 @@
 #include "platform/TestComponents.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "platform/audio/AudioSystem.h"
 
 namespace FeedbackTests {
 
