@@ -85,6 +85,25 @@ TEST_F(StartRun, RelativeContentIsReadThroughTheFileLayer) {
     EXPECT_NE(missing.err.find("content/settings.json"), std::string::npos) << missing.err;
 }
 
+TEST(Install, TheInstalledGameFindsItsContent) {
+    TestSupport::TempDir dir;
+    const fs::path prefix = dir.path() / "prefix";
+    auto install = RunProcess({PIPIT_CMAKE, "--install", PIPIT_BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+    const fs::path content = prefix / "share/pipit/content";
+    ASSERT_TRUE(fs::is_regular_file(content / "project.json"));
+    // A scene list of its own tells the installed content from the checkout's.
+    std::ifstream in(content / "project.json");
+    nlohmann::json project = nlohmann::json::parse(in);
+    in.close();
+    project["scenes"] = {"Demo", "Park"};
+    std::ofstream(content / "project.json") << project.dump();
+    dir.Write("play.txt", "expect-scene Demo\nquit\n");
+    auto r = RunProcess({(prefix / "bin/pipit").string(), "--headless", "--script", (dir.path() / "play.txt").string(),
+                         "--data-dir", (dir.path() / "data").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST(CommandLine, HelpAndVersionAnywhere) {
     const struct {
         std::vector<std::string> args;
