@@ -30,7 +30,7 @@ Request RequestOf(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "usage: pipit [OPTION...]\n"
-           "       pipit prefs list|get KEY|set KEY TYPE VALUE|delete KEY [--data-dir DIR]  (pipit prefs --help)\n"
+           "       pipit prefs COMMAND ...  (the preference store; pipit prefs --help)\n"
            "  --headless        no window; steps of 1/60 s as fast as the machine allows\n"
            "  --script FILE     play the commands of FILE, then quit\n"
            "  --scene NAME      start in this scene (default: the first of the scene list)\n"
@@ -97,7 +97,7 @@ bool ParseOptions(const std::vector<std::string>& args, Platform::EngineOptions&
     }
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
     if (out.dataDir.empty()) {
-        error = "no data folder is known here (no HOME): give --data-dir DIR";
+        error = "the system names no folder for the game's data: give --data-dir DIR";
         return false;
     }
     if (out.contentDir.empty()) out.contentDir = DefaultContentDir();

@@ -104,6 +104,18 @@ TEST(Install, TheInstalledGameFindsItsContent) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+TEST(CommandLine, NoDataFolderIsAUsageErrorNotARelativeFolder) {
+    TestSupport::TempDir dir;
+    const std::string run = "cd '" + dir.path().string() + "' && exec '" + PIPIT_BINARY + "' ";
+    for (const char* args : {"--headless", "prefs list"}) {
+        SCOPED_TRACE(args);
+        auto r = RunProcess({"/bin/sh", "-c", run + args}, {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("give --data-dir DIR"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
 TEST(CommandLine, HelpAndVersionAnywhere) {
     const struct {
         std::vector<std::string> args;
