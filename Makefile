@@ -1,6 +1,7 @@
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: bootstrap build run test bench clean
+.PHONY: bootstrap build run install test bench clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -11,6 +12,10 @@ build: bootstrap
 
 run: build
 	./build/release/pipit $(ARGS)
+
+# bin/pipit and share/pipit/content under PREFIX.
+install: build
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 test: bootstrap
 	@cmake --preset test >/dev/null

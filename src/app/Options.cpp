@@ -1,25 +1,12 @@
 #include "app/Options.h"
 
-#include <SDL.h>
-
 #include <charconv>
 
-#include "app/PrefsCli.h"
+#include "app/Paths.h"
 
 namespace App {
 
 namespace {
-
-std::filesystem::path DefaultContentDir() {
-    // An installed game keeps content beside the executable; a checkout uses its own.
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "content";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(beside / "project.json", ec)) return beside;
-    }
-    return PIPIT_SOURCE_CONTENT;
-}
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
@@ -33,11 +20,30 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-std::string Usage() {
-    return "usage: pipit [--headless] [--script FILE] [--scene NAME] [--size WxH] [--seed N]\n"
-           "             [--data-dir DIR] [--content DIR] [--settings FILE]\n"
-           "       pipit prefs list|get KEY|set KEY TYPE VALUE|delete KEY [--data-dir DIR]\n";
+Request RequestOf(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return Request::Help;
+    for (const std::string& a : args)
+        if (a == "--version") return Request::Version;
+    return Request::Play;
 }
+
+std::string Usage() {
+    return "usage: pipit [OPTION...]\n"
+           "       pipit prefs COMMAND ...  (the preference store; pipit prefs --help)\n"
+           "  --headless        no window; steps of 1/60 s as fast as the machine allows\n"
+           "  --script FILE     play the commands of FILE, then quit\n"
+           "  --scene NAME      start in this scene (default: the first of the scene list)\n"
+           "  --size WxH        window size in pixels (default 1280x720)\n"
+           "  --seed N          seed of the game's random generator (default: the clock)\n"
+           "  --data-dir DIR    preferences, analytics queue and pipit.log (default: the user's data folder)\n"
+           "  --content DIR     the game's content folder (default: the installed or checked-out one)\n"
+           "  --settings FILE   publisher settings, JSON (default: settings.json in the content folder)\n"
+           "  -h, --help        this text\n"
+           "  --version         the game's version\n";
+}
+
+std::string VersionLine() { return std::string("pipit ") + PIPIT_VERSION; }
 
 bool ParseOptions(const std::vector<std::string>& args, Platform::EngineOptions& out, std::string& error) {
     out = {};
@@ -89,7 +95,11 @@ bool ParseOptions(const std::vector<std::string>& args, Platform::EngineOptions&
             return false;
         }
     }
-    if (out.dataDir.empty()) out.dataDir = App::DefaultDataDir();
+    if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
+    if (out.dataDir.empty()) {
+        error = "the system names no folder for the game's data: give --data-dir DIR";
+        return false;
+    }
     if (out.contentDir.empty()) out.contentDir = DefaultContentDir();
     if (out.settingsFile.empty()) out.settingsFile = out.contentDir / "settings.json";
     return true;

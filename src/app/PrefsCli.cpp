@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "  get KEY               print the value of KEY\n"
     "  set KEY TYPE VALUE    TYPE is int, float or string\n"
     "  delete KEY\n"
-    "DIR defaults to $XDG_DATA_HOME/pipit or ~/.local/share/pipit.\n"
+    "DIR defaults to the game's: $XDG_DATA_HOME/pipit or ~/.local/share/pipit on a Linux\n"
+    "desktop, the system's folder for the app elsewhere.\n"
     "Arguments after -- are never read as options.\n";
 
 int UsageError(std::ostream& err, std::string_view problem) {
@@ -117,15 +118,6 @@ private:
 
 }  // namespace
 
-std::filesystem::path DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    // Relative values are to be ignored.
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "pipit";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "pipit";
-    return std::filesystem::path("pipit-data");
-}
-
 int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::optional<std::filesystem::path> dataDir;
     std::vector<std::string_view> words;
@@ -181,6 +173,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
 
     const std::filesystem::path dir = dataDir.value_or(DefaultDataDir());
+    if (dir.empty()) return UsageError(err, "the system names no folder for the game's data: give --data-dir DIR");
     const std::string key(words.size() > 1 ? words[1] : std::string_view{});
     // Only set may create a store; the others take an absent one as empty.
     std::error_code ec;

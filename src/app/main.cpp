@@ -1,3 +1,6 @@
+#include <SDL.h>
+#include <SDL_main.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,21 +10,28 @@
 #include "app/PrefsCli.h"
 #include "platform/Engine.h"
 
-int main(int argc, char** argv) {
+// SDL_main.h renames this where the system starts the app itself (phones).
+int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "prefs") {
         args.erase(args.begin());
         return App::RunPrefsCommand(args, std::cout, std::cerr);
     }
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << App::Usage();
-        return 0;
+    switch (App::RequestOf(args)) {
+        case App::Request::Help:
+            std::cout << App::Usage();
+            return 0;
+        case App::Request::Version:
+            std::cout << App::VersionLine() << "\n";
+            return 0;
+        case App::Request::Play:
+            break;
     }
     Platform::EngineOptions options;
     std::string error;
     if (!App::ParseOptions(args, options, error)) {
         std::cerr << "pipit: " << error << "\n" << App::Usage();
-        return 2;
+        return Platform::ExitCodeOf(Platform::StartFailure::Usage);
     }
     App::RegisterGameTypes();
     Platform::Engine engine;

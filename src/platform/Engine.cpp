@@ -88,18 +88,55 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_engine; }
 
+int ExitCodeOf(StartFailure failure) {
+    switch (failure) {
+        case StartFailure::None:
+            return 0;
+        case StartFailure::BrokenScript:
+            return ExitScriptFailed;
+        case StartFailure::Usage:
+            return 2;
+        case StartFailure::NoDisplay:
+            return 3;
+        case StartFailure::BrokenContent:
+        case StartFailure::BrokenSettings:
+            return 4;
+    }
+    return 4;
+}
+
 bool Engine::Init(const EngineOptions& options, std::string& error) {
+    StartFailure failure = StartFailure::None;
+    return Init(options, error, failure);
+}
+
+bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure& failure) {
+    auto fail = [&failure](StartFailure kind) {
+        failure = kind;
+        return false;
+    };
+    failure = StartFailure::None;
     _options = options;
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     Log::Open(options.dataDir);
     Content::SetRoot(options.contentDir);
-    if (!PublisherSettings::Load(options.settingsFile, error)) return false;
-    if (!ProjectSettings::Load(error)) return false;
-    PlayerPrefs::Open(options.dataDir);  // logs why when it falls back to memory
+    if (!PublisherSettings::Load(options.settingsFile, error)) return fail(StartFailure::BrokenSettings);
+    if (!ProjectSettings::Load(error)) return fail(StartFailure::BrokenContent);
     AnalyticsClient::Config analytics;
-    if (!AnalyticsClient::ConfigFromSettings(options.dataDir, analytics, error)) return false;
-    AnalyticsClient::Open(analytics);  // as the store: logs why when nothing is kept
+    if (!AnalyticsClient::ConfigFromSettings(options.dataDir, analytics, error))
+        return fail(StartFailure::BrokenSettings);
+    std::string scene = options.scene.empty() ? ProjectSettings::Scenes().front() : options.scene;
+    if (ProjectSettings::SceneIndex(scene) < 0) {
+        error = "no scene '" + scene + "' in the scene list; the scenes are";
+        const char* separator = ": ";
+        for (const std::string& name : ProjectSettings::Scenes()) {
+            error += separator + name;
+            separator = ", ";
+        }
+        return fail(StartFailure::Usage);
+    }
+    PlayerPrefs::Open(options.dataDir);  // logs why when it falls back to memory
     Random::Seed(options.seed ? *options.seed
                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
@@ -118,12 +155,12 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
     if ((subsystems & SDL_INIT_VIDEO) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
         !SDL_getenv("SDL_VIDEODRIVER")) {
         error = "no display available (no X11 or Wayland display found)";
-        return false;
+        return fail(StartFailure::NoDisplay);
     }
 #endif
     if (SDL_Init(subsystems) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
-        return false;
+        return fail(StartFailure::NoDisplay);
     }
     _sdlInitialised = true;
     AudioDevice::Open(options.headless || options.nullRenderer);  // silent, with a log line, if none opens
@@ -135,7 +172,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
         std::string name = driver ? driver : "";
         if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
             error = "no display available (no X11 or Wayland display found)";
-            return false;
+            return fail(StartFailure::NoDisplay);
         }
     }
 
@@ -149,7 +186,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
         rendered = _render->InitWindow("Pipit", options.width, options.height, error);
     if (!rendered) {
         if (!options.headless) error = "no display available (" + error + ")";
-        return false;
+        return fail(StartFailure::NoDisplay);
     }
 
     _world = std::make_unique<World>();
@@ -157,20 +194,29 @@ bool Engine::Init(const EngineOptions& options, std::string& error) {
 
     if (!options.scriptFile.empty()) {
         _script = std::make_unique<ScriptRunner>(*this);
-        if (!_script->Load(options.scriptFile, error)) return false;
+        if (!_script->Load(options.scriptFile, error)) return fail(StartFailure::BrokenScript);
     }
 
+    // Everything that can refuse the start is checked before the persistent prefabs wake:
+    // they report the run's first analytics event. Built here, nothing wakes yet.
+    for (const std::string& prefab : ProjectSettings::PersistentPrefabs()) {
+        SceneLoader::Result check = SceneLoader::LoadPrefab(*_world, prefab);
+        if (!check.ok()) {
+            error = check.error;
+            return fail(StartFailure::BrokenContent);
+        }
+    }
+    if (!_scenes->Stage(scene, error)) return fail(StartFailure::BrokenContent);
+
+    AnalyticsClient::Open(analytics);  // as the store: logs why when nothing is kept
     // Made before the first scene whichever scene the run starts in, so what they hold
     // exists before any scene's components run.
     for (const std::string& prefab : ProjectSettings::PersistentPrefabs()) {
         GameObject* root = SceneLoader::InstantiatePrefab(*_world, prefab, nullptr, error);
-        if (!root) return false;
+        if (!root) return fail(StartFailure::BrokenContent);  // checked above; only a file changed meanwhile
         _world->DontDestroyOnLoad(root);
     }
-
-    std::string scene = options.scene;
-    if (scene.empty()) scene = ProjectSettings::Scenes().front();
-    if (!_scenes->LoadNow(scene, error)) return false;
+    _scenes->ActivateStaged();
     _initialised = true;
     Log::Write("Started in scene " + scene);
     return true;
@@ -335,7 +381,7 @@ int Engine::RunHeadless() {
             if (s == ScriptRunner::Status::Finished) break;
             if (s == ScriptRunner::Status::Failed) {
                 std::cerr << "pipit: " << _script->error() << "\n";
-                return 1;
+                return ExitScriptFailed;
             }
         }
         if (_quitRequested) break;
@@ -362,7 +408,7 @@ int Engine::RunWindowed() {
             if (s == ScriptRunner::Status::Finished) break;
             if (s == ScriptRunner::Status::Failed) {
                 std::cerr << "pipit: " << _script->error() << "\n";
-                return 1;
+                return ExitScriptFailed;
             }
         }
         auto now = Clock::now();
@@ -381,14 +427,15 @@ int Engine::RunWindowed() {
 
 int Engine::Run(const EngineOptions& options) {
     std::string error;
-    if (!Init(options, error)) {
+    StartFailure failure = StartFailure::None;
+    if (!Init(options, error, failure)) {
         std::cerr << "pipit: " << error << "\n";
         bool echo = Log::IsEchoing();
         Log::SetEcho(false);  // said on stderr already
         Log::Write("Start failed: " + error);
         Log::SetEcho(echo);
         Shutdown();
-        return error.rfind("no display", 0) == 0 ? 3 : 4;
+        return ExitCodeOf(failure);
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -31,6 +31,21 @@ struct EngineOptions {
     bool nullRenderer = false;  // benchmarks: build draw lists, submit nothing
 };
 
+// Why a start failed, said by the step that found it.
+enum class StartFailure {
+    None,
+    Usage,           // the options ask for something the content does not have (an unknown scene)
+    NoDisplay,       // no display, or nothing to draw on
+    BrokenContent,   // project, scene or prefab files
+    BrokenSettings,  // the publisher settings
+    BrokenScript,    // the --script file
+};
+
+// Process exit codes, in one place: 0 done, 1 a script failed, 2 bad options, 3 no display,
+// 4 broken content or settings.
+inline constexpr int ExitScriptFailed = 1;
+int ExitCodeOf(StartFailure failure);
+
 // The fixed steps of a frame, in order. Services that are not components (tweens,
 // physics, input actions, UI events) hook into their step.
 enum class FrameStep {
@@ -68,7 +83,10 @@ public:
     // The whole application: set-up, the loop, shutdown. Returns the process exit code.
     int Run(const EngineOptions& options);
 
-    // Pieces of Run, for tests and benchmarks.
+    // Pieces of Run, for tests and benchmarks. A start that fails does so before the
+    // persistent prefabs wake, so it reports no analytics event and changes no preference
+    // they keep.
+    bool Init(const EngineOptions& options, std::string& error, StartFailure& failure);
     bool Init(const EngineOptions& options, std::string& error);
     void Frame(double realDelta);
     // Frame's steps up to its destroy step on a world without an engine: no hooks, scene

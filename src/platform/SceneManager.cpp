@@ -104,12 +104,19 @@ void SceneManager::Activate() {
 }
 
 bool SceneManager::LoadNow(std::string_view name, std::string& error) {
-    if (!Build(std::string(name))) {
-        error = _lastError;
-        return false;
-    }
+    if (!Stage(name, error)) return false;
     Activate();
     return true;
+}
+
+bool SceneManager::Stage(std::string_view name, std::string& error) {
+    if (Build(std::string(name))) return true;
+    error = _lastError;
+    return false;
+}
+
+void SceneManager::ActivateStaged() {
+    if (_staged) Activate();
 }
 
 void SceneManager::ProcessRequests() {

@@ -41,6 +41,9 @@ public:
 
     // Loads at once (start-up, tools); false with the message when the file is broken.
     bool LoadNow(std::string_view name, std::string& error);
+    // LoadNow in two halves: builds the scene without waking anything, then makes it active.
+    bool Stage(std::string_view name, std::string& error);
+    void ActivateStaged();
     // The frame's scene-change step.
     void ProcessRequests();
     bool HasPendingRequest() const { return _requested || _staged; }

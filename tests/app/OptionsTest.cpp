@@ -51,4 +51,29 @@ TEST(Options, RefusesBadInput) {
     }
 }
 
+TEST(Options, HelpAnywhereThenVersion) {
+    const std::pair<std::vector<std::string>, App::Request> cases[] = {
+        {{}, App::Request::Play},
+        {{"--headless", "--scene", "Park"}, App::Request::Play},
+        {{"--help"}, App::Request::Help},
+        {{"--headless", "-h"}, App::Request::Help},
+        {{"--size", "big", "--help"}, App::Request::Help},  // before the bad value is read
+        {{"--version", "--help"}, App::Request::Help},
+        {{"--seed", "3", "--version"}, App::Request::Version},
+    };
+    for (const auto& [args, request] : cases) {
+        SCOPED_TRACE(args.empty() ? std::string("(none)") : args.back());
+        EXPECT_EQ(App::RequestOf(args), request);
+    }
+}
+
+TEST(Options, UsageHasALinePerOption) {
+    const std::string usage = App::Usage();
+    for (const char* option : {"--headless", "--script FILE", "--scene NAME", "--size WxH", "--seed N",
+                               "--data-dir DIR", "--content DIR", "--settings FILE", "-h, --help", "--version"})
+        EXPECT_NE(usage.find("\n  " + std::string(option)), std::string::npos) << option;
+    EXPECT_EQ(App::VersionLine().rfind("pipit ", 0), 0u);
+    EXPECT_GT(App::VersionLine().size(), std::string("pipit ").size());
+}
+
 }  // namespace
