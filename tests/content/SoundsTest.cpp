@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,89 @@ double PeakOf(const std::vector<std::int16_t>& samples, std::size_t first, std::
     for (std::size_t i = first * channels; i < std::min(samples.size(), (first + count) * channels); ++i)
         peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
     return static_cast<double>(peak) / FullScale;
+}
+
+// The mean square of the signal weighted as hearing is (a high-pass at 38 Hz, +4 dB above
+// about 1.7 kHz) over its loudest 400 ms, in steps of 100 ms, in dB; a full-scale 997 Hz sine
+// reads -3.
+double Loudness(const std::vector<double>& mono, double rate) {
+    struct Biquad {
+        double b0, b1, b2, a1, a2;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double Step(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+    double q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    Biquad highpass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+
+    const auto window = static_cast<std::size_t>(0.4 * rate), hop = static_cast<std::size_t>(0.1 * rate);
+    std::vector<double> squares(std::max(mono.size(), window), 0.0);
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const double w = highpass.Step(shelf.Step(mono[i]));
+        squares[i] = w * w;
+    }
+    double best = 0;
+    for (std::size_t first = 0; first + window <= squares.size(); first += hop) {
+        double sum = 0;
+        for (std::size_t i = first; i < first + window; ++i) sum += squares[i];
+        best = std::max(best, sum / static_cast<double>(window));
+    }
+    return -0.691 + 10 * std::log10(std::max(best, 1e-20));
+}
+
+TEST(Sounds, LoudnessOfAFullScaleSineIsMinusThree) {
+    const double rate = AudioDevice::Frequency;
+    std::vector<double> sine(static_cast<std::size_t>(rate));
+    for (std::size_t i = 0; i < sine.size(); ++i)
+        sine[i] = std::sin(2 * std::numbers::pi * 997 * static_cast<double>(i) / rate);
+    EXPECT_NEAR(Loudness(sine, rate), -3.01, 0.1);
+    // Heard as quieter than its peak says: a low hum.
+    for (std::size_t i = 0; i < sine.size(); ++i)
+        sine[i] = std::sin(2 * std::numbers::pi * 40 * static_cast<double>(i) / rate);
+    EXPECT_LT(Loudness(sine, rate), -5);
+}
+
+// On a phone speaker one sound must not drown the next: every shipped sound sits at about
+// the same loudness, and none reaches full scale.
+TEST(Sounds, EveryShippedSoundIsAboutEquallyLoud) {
+    Content::SetRoot(PIPIT_SOURCE_CONTENT);
+    std::map<std::string, double> loudness;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PIPIT_SOURCE_CONTENT) / "sounds")) {
+        if (entry.path().extension() != ".wav") continue;
+        const std::string path = "sounds/" + entry.path().filename().string();
+        std::string error;
+        const AudioClip* clip = AudioClips::Load(path, error);
+        ASSERT_TRUE(clip && clip->chunk()) << path << ": " << error;
+        constexpr std::size_t channels = AudioDevice::Channels;
+        std::vector<std::int16_t> samples(clip->chunk()->alen / sizeof(std::int16_t));
+        std::memcpy(samples.data(), clip->chunk()->abuf, samples.size() * sizeof(std::int16_t));
+        const std::size_t frames = samples.size() / channels;
+        std::vector<double> mono(frames);
+        for (std::size_t f = 0; f < frames; ++f) {
+            double sum = 0;
+            for (std::size_t c = 0; c < channels; ++c) sum += samples[f * channels + c];
+            mono[f] = sum / channels / 32768.0;
+        }
+        loudness[path] = Loudness(mono, AudioDevice::Frequency);
+        EXPECT_LE(PeakOf(samples, 0, frames), 0.9) << path << ": above -1 dBFS";
+    }
+    ASSERT_FALSE(loudness.empty());
+    std::vector<double> levels;
+    for (const auto& [path, level] : loudness) levels.push_back(level);
+    std::nth_element(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(levels.size() / 2), levels.end());
+    const double median = levels[levels.size() / 2];
+    for (const auto& [path, level] : loudness) EXPECT_NEAR(level, median, 1.5) << path;
 }
 
 // Every shipped sound decodes through the game's own loader and is short, audible, never
