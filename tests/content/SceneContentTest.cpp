@@ -258,21 +258,23 @@ void CheckGroundAnswersTouches(World& world) {
         const float size = camera->lens.orthographicSize;
         const Vector2 half{size * shape.aspect, size};
         int dead = 0;
-        std::string first;
+        std::string example;
         for (Vector2 at : edges) {
             bird.SetPosition({at.x, at.y, 0});
             const Vector2 centre = camera->Goal(half);
-            // Cells wholly inside the view.
-            for (int x = TouchMap::Index(centre.x - half.x) + 1; x < TouchMap::Index(centre.x + half.x); ++x)
-                for (int y = TouchMap::Index(centre.y - half.y) + 1; y < TouchMap::Index(centre.y + half.y); ++y) {
+            // The cells whose centre is on screen: the view is checked to within half a cell.
+            const auto first = [](float low) { return static_cast<int>(std::ceil(low / TouchMap::Cell - 0.5f)); };
+            const auto last = [](float high) { return static_cast<int>(std::floor(high / TouchMap::Cell - 0.5f)); };
+            for (int x = first(centre.x - half.x); x <= last(centre.x + half.x); ++x)
+                for (int y = first(centre.y - half.y); y <= last(centre.y + half.y); ++y) {
                     if (map.Answers(x, y) || map.Sky(x, y)) continue;
                     if (dead++ == 0) {
-                        first = testing::PrintToString(TouchMap::Centre(x)) + ", " + testing::PrintToString(TouchMap::Centre(y)) +
+                        example = testing::PrintToString(TouchMap::Centre(x)) + ", " + testing::PrintToString(TouchMap::Centre(y)) +
                                 " with the bird at " + testing::PrintToString(at.x) + ", " + testing::PrintToString(at.y);
                     }
                 }
         }
-        EXPECT_EQ(dead, 0) << "screen points over ground that ignore a touch, the first at world " << first;
+        EXPECT_EQ(dead, 0) << "screen points over ground that ignore a touch, the first at world " << example;
     }
 }
 
