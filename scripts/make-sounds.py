@@ -2,8 +2,13 @@
 """Synthesises the game's small sound effects into content/sounds/ (mono, 16-bit, 22.05 kHz).
 
 Standard library only, and seeded, so running it again writes the same files. Every sound
-starts and ends at silence with smooth envelopes, so none of them clicks. Prints each sound's
-length and peak.
+starts and ends at silence with smooth envelopes, so none of them clicks.
+
+Every sound is brought to one loudness, not one peak: a click and a hum of the same peak are
+far apart to the ear. Loudness here is the mean square of the signal weighted as hearing is
+(a high-pass at 38 Hz and +4 dB above about 1.7 kHz), over the loudest 400 ms, in dB; a sound
+whose peak would pass the ceiling at that level has its peaks rounded off softly. Prints each
+sound's length, loudness and peak.
 """
 
 import math
@@ -13,7 +18,8 @@ import struct
 import wave
 
 RATE = 22050
-PEAK = 0.5  # -6 dBFS: friendly, and room to spare
+LOUDNESS = -18.0  # dB of the weighted mean square over the loudest 400 ms
+CEILING = 10 ** (-1 / 20)  # -1 dBFS: no peak above it
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sounds")
 
 
@@ -43,16 +49,72 @@ def mix(*tracks):
     return [sum(t[i] for t in tracks if i < len(t)) for i in range(n)]
 
 
+def biquad(samples, b, a):
+    out, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in samples:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def weighting(rate):
+    """The two stages of the hearing weight for `rate`: a shelf of +4 dB above about 1.7 kHz,
+    and a high-pass at 38 Hz."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q, vh = 0.7071752369554196, 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = ([(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0],
+             [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    highpass = ([1, -2, 1], [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    return shelf, highpass
+
+
+def loudness(samples):
+    """The weighted mean square over the loudest 400 ms (in steps of 100 ms), in dB."""
+    shelf, highpass = weighting(RATE)
+    w = biquad(biquad(samples, *shelf), *highpass)
+    window, hop = int(0.4 * RATE), int(0.1 * RATE)
+    w += [0.0] * max(0, window - len(w))
+    squares = [v * v for v in w]
+    best = max(sum(squares[i:i + window]) for i in range(0, len(w) - window + 1, hop)) / window
+    return -0.691 + 10 * math.log10(best or 1e-20)
+
+
+def rounded(samples, gain):
+    """`samples` × `gain`, with peaks past two thirds of the ceiling bent smoothly under it."""
+    knee = 2 * CEILING / 3
+    out = []
+    for s in samples:
+        v = s * gain
+        m = abs(v)
+        if m > knee:
+            v = math.copysign(knee + (CEILING - knee) * math.tanh((m - knee) / (CEILING - knee)), v)
+        out.append(v)
+    return out
+
+
 def write(name, samples):
-    peak = max(abs(s) for s in samples) or 1.0
-    ints = [int(round(s / peak * PEAK * 32767)) for s in samples]
+    gain = 1.0
+    for _ in range(12):
+        level = loudness(rounded(samples, gain))
+        if abs(level - LOUDNESS) < 0.05:
+            break
+        gain *= 10 ** ((LOUDNESS - level) / 20)
+    out = rounded(samples, gain)
+    ints = [int(round(s * 32767)) for s in out]
     with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(b"".join(struct.pack("<h", i) for i in ints))
     top = max(abs(i) for i in ints) / 32768 or 1e-9
-    print(f"{name + '.wav':18} {len(ints) / RATE:5.2f} s   peak {20 * math.log10(top):5.1f} dBFS")
+    print(f"{name + '.wav':18} {len(ints) / RATE:5.2f} s   loudness {loudness([i / 32768 for i in ints]):5.1f} dB"
+          f"   peak {20 * math.log10(top):5.1f} dBFS")
 
 
 def at(start, track):
@@ -479,22 +541,23 @@ def chime():
 
 
 def slide():
-    # A slide whistle, "wheee": a breathy, almost pure tone gliding up, then down, with a
-    # little vibrato that grows as it goes.
+    # A slide whistle, "wheee": a breathy, round tone gliding up, then down, never resting on
+    # one pitch, with a wide vibrato that grows as it goes and soft overtones (a bare high
+    # sine is shrill).
     rng = random.Random(67)
     length = 1.0
 
     def freq(t):
-        glide = 450 + 950 * smooth(t / 0.55) - 750 * smooth((t - 0.55) / 0.45)
-        return glide * (1 + 0.015 * min(t / 0.5, 1) * math.sin(2 * math.pi * 5.5 * t))
+        glide = 360 + 520 * smooth(t / 0.5) - 420 * smooth((t - 0.5) / 0.5)
+        return glide * (1 + (0.015 + 0.03 * min(t / 0.6, 1)) * math.sin(2 * math.pi * 6 * t))
 
     def amp(t):
-        return envelope(t, length, 0.04, 0.12)
+        return envelope(t, length, 0.06, 0.2) * (0.8 + 0.2 * math.sin(math.pi * min(t / 0.6, 1)))
 
     tracks = [tone(length, lambda t, k=k: k * freq(t), lambda t, a=a: a * amp(t))
-              for k, a in [(1, 1.0), (2, 0.12), (3, 0.05)]]
-    breath = bandpass(noise(length, rng), freq, 8)
-    tracks.append([0.12 * b * amp(i / RATE) for i, b in enumerate(breath)])
+              for k, a in [(1, 1.0), (2, 0.3), (3, 0.12), (4, 0.04)]]
+    breath = bandpass(noise(length, rng), freq, 6)
+    tracks.append([0.25 * b * amp(i / RATE) for i, b in enumerate(breath)])
     return mix(*tracks)
 
 

@@ -1,5 +1,6 @@
 #include "input/InputFolder.h"
 
+#include "platform/LiveState.h"
 #include "platform/World.h"
 
 namespace Input {
@@ -19,6 +20,8 @@ void InputFolder::OnDestroy() {
     if (_mainInput) _mainInput->Dispose();
     _mainInput.reset();
 }
+
+void InputFolder::DumpLive(Platform::LiveStateWriter& out) const { out.Text("gate", StateName()); }
 
 void InputFolder::OnClickStarted(const Platform::InputAction::CallbackContext&) { Clicked.Raise(); }
 

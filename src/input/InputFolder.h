@@ -27,9 +27,13 @@ public:
     static Platform::Vector2 GetInputPosition();
 
     static bool isLatched() { return s_isMainDisable; }
+    static const char* StateName() { return s_isMainDisable ? "latched" : (s_isEnable ? "open" : "closed"); }
     static InputFolder* live() { return s_inputFolder.get(); }
     // Tests only: back to the state before any gate existed.
     static void ResetForTests();
+
+    // "gate": open, closed or latched.
+    void DumpLive(Platform::LiveStateWriter& out) const override;
 
 protected:
     void Awake() override;

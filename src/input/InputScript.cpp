@@ -8,7 +8,7 @@ namespace Input {
 void AddScriptCommands() {
     using Line = Platform::ScriptRunner::Line;
     Platform::ScriptRunner::AddCommand("expect-gate", {1, 1, [](Platform::ScriptRunner&, const Line& l, std::string& e) {
-        const char* state = InputFolder::isLatched() ? "latched" : (InputFolder::IsEnable() ? "open" : "closed");
+        const char* state = InputFolder::StateName();
         if (l.args[0] != "open" && l.args[0] != "closed" && l.args[0] != "latched")
             return e = "expected open, closed or latched", false;
         if (l.args[0] == state) return true;

@@ -10,6 +10,7 @@ namespace Platform {
 
 class Collider2D;
 class GameObject;
+class LiveStateWriter;
 class Transform;
 class World;
 struct TypeInfo;
@@ -48,6 +49,10 @@ public:
     // Optional id given in the scene file, to tell apart two components of one type.
     const std::string& componentId() const { return _componentId; }
     void SetComponentId(std::string id) { _componentId = std::move(id); }
+
+    // The running state a state dump shows beside the scene-set fields (what plays, where
+    // it heads); nothing by default.
+    virtual void DumpLive(LiveStateWriter& /*out*/) const {}
 
 protected:
     Component() = default;

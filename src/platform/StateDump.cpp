@@ -1,9 +1,12 @@
 #include "platform/StateDump.h"
 
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "platform/LiveState.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -15,6 +18,38 @@ namespace Platform {
 namespace {
 
 Json Vec(Vector3 v) { return FieldCodec<Vector3>::Write(v); }
+
+class JsonLiveWriter final : public LiveStateWriter {
+public:
+    explicit JsonLiveWriter(Json& root) : _root(root) {}
+
+    void Bool(std::string_view key, bool value) override { Put(key, Json(value)); }
+    void Number(std::string_view key, double value) override { Put(key, Json(value)); }
+    void Text(std::string_view key, std::string_view value) override { Put(key, Json(std::string(value))); }
+    void Null(std::string_view key) override { Put(key, Json(nullptr)); }
+    void Vector(std::string_view key, Vector3 value) override { Put(key, Vec(value)); }
+    void BeginList(std::string_view key) override {
+        Put(key, Json::array());
+        Json& top = Top();
+        _open.push_back(top.is_array() ? &top.back() : &top[std::string(key)]);
+    }
+    void EndList() override {
+        if (!_open.empty()) _open.pop_back();
+    }
+
+private:
+    Json& Top() { return _open.empty() ? _root : *_open.back(); }
+    void Put(std::string_view key, Json value) {
+        Json& top = Top();
+        if (top.is_array())
+            top.push_back(std::move(value));
+        else
+            top[std::string(key)] = std::move(value);
+    }
+
+    Json& _root;
+    std::vector<Json*> _open;
+};
 
 }  // namespace
 
@@ -50,6 +85,10 @@ Json DumpState(World& world) {
             jc["class"] = c->Type().shortName;
             jc["enabled"] = c->enabled();
             jc["fields"] = WriteFields(c->Type(), c.get());
+            Json live = Json::object();
+            JsonLiveWriter writer(live);
+            c->DumpLive(writer);
+            if (!live.empty()) jc["live"] = std::move(live);
             comps.push_back(std::move(jc));
         }
         jo["components"] = std::move(comps);

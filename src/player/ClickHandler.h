@@ -23,6 +23,8 @@ public:
     Platform::Event<> ClickEnded;
 
     bool IsMoving() const { return _isMoving; }
+    // The layers whose colliders keep a touch from moving the bird.
+    Platform::LayerMask layerMask() const { return _layerMask; }
 
 protected:
     void OnEnable() override;

@@ -27,6 +27,10 @@ public:
 
     InputOpportunityLisener* inputOpportunity() const { return _inputOpportunity.get(); }
 
+    // "offer": the object on offer; "interaction": the one the bird walks to or plays with
+    // (object names, or null).
+    void DumpLive(Platform::LiveStateWriter& out) const override;
+
 protected:
     void Start() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "player/PlayerMover.h"
 
+#include "platform/LiveState.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "player/SkeletonHandler.h"
@@ -34,6 +35,11 @@ void PlayerMover::MoveToInteractiblePosition(Vector2 position) {
     LookAt(position);
     OnCompliteAction = &PlayerMover::MoveEndThenPositionReached;
     _isMoving = true;
+}
+
+void PlayerMover::DumpLive(Platform::LiveStateWriter& out) const {
+    out.Vector("target", _currentPosition);
+    out.Bool("moving", _isMoving);
 }
 
 void PlayerMover::LookAt(Vector2 target) {

@@ -38,6 +38,9 @@ public:
 
     Platform::Vector3 currentPosition() const { return _currentPosition; }
 
+    // "target" (the last point asked for) and "moving".
+    void DumpLive(Platform::LiveStateWriter& out) const override;
+
 protected:
     void Start() override;
     void Update() override;

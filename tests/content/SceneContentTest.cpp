@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <queue>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "animation/AnimationFolder.h"
@@ -20,10 +26,14 @@
 #include "platform/ProjectSettings.h"
 #include "platform/SceneLoader.h"
 #include "platform/TypeInfo.h"
+#include "platform/followcamera/VirtualCamera.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "player/ClickHandler.h"
 #include "player/PlayerFacade.h"
+#include "player/PlayerMover.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -152,6 +162,122 @@ void CheckTriggerSpacing(const std::vector<std::unique_ptr<GameObject>>& objects
         }
 }
 
+// A child's hand rests on the lower screen: wherever the screen shows ground, a touch must
+// move the bird. The world is looked at on a grid of cells; a cell answers a touch when no
+// collider of the click handler's layers lies under its centre. The bird can reach the cells
+// joined to its start by such cells; with the bird at each edge of that area, at a TV's and
+// a phone's shape and the camera's steady size, every cell the camera shows must answer a
+// touch or be sky: above every cell of its column the bird can reach.
+class TouchMap {
+public:
+    static constexpr float Cell = 0.25f;
+    static constexpr int Reach = 400;  // cells each way from the start: 100 units
+
+    TouchMap(PhysicsSystem& physics, LayerMask mask) : _physics(physics), _mask(mask) {}
+
+    static int Index(float world) { return static_cast<int>(std::floor(world / Cell)); }
+    static float Centre(int index) { return (static_cast<float>(index) + 0.5f) * Cell; }
+
+    bool Answers(int x, int y) {
+        const auto [it, added] = _answers.try_emplace(Key(x, y), false);
+        if (added) it->second = _physics.OverlapPoint({Centre(x), Centre(y)}, _mask) == nullptr;
+        return it->second;
+    }
+
+    // The cells the bird can reach from `start`, and the highest of them in each column.
+    void Explore(Vector2 start) {
+        const int sx = Index(start.x), sy = Index(start.y);
+        std::queue<std::pair<int, int>> open;
+        if (Answers(sx, sy)) open.push({sx, sy});
+        while (!open.empty()) {
+            const auto [x, y] = open.front();
+            open.pop();
+            if (!_reachable.insert(Key(x, y)).second) continue;
+            auto [top, fresh] = _top.try_emplace(x, y);
+            if (!fresh) top->second = std::max(top->second, y);
+            constexpr std::array<std::pair<int, int>, 4> Steps = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+            for (const auto& [dx, dy] : Steps) {
+                const int nx = x + dx, ny = y + dy;
+                if (std::abs(nx - sx) > Reach || std::abs(ny - sy) > Reach) continue;
+                if (!_reachable.count(Key(nx, ny)) && Answers(nx, ny)) open.push({nx, ny});
+            }
+        }
+    }
+
+    // Reachable cells with a neighbour the bird cannot reach: where it can go furthest.
+    std::vector<Vector2> Edges() const {
+        std::vector<Vector2> out;
+        for (long long key : _reachable) {
+            const int x = static_cast<int>(key >> 32), y = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
+            const bool inner = _reachable.count(Key(x + 1, y)) && _reachable.count(Key(x - 1, y)) &&
+                               _reachable.count(Key(x, y + 1)) && _reachable.count(Key(x, y - 1));
+            if (!inner) out.push_back({Centre(x), Centre(y)});
+        }
+        return out;
+    }
+
+    bool Sky(int x, int y) const {
+        const auto it = _top.find(x);
+        return it != _top.end() && y > it->second;
+    }
+
+private:
+    static long long Key(int x, int y) {
+        return (static_cast<long long>(x) << 32) | static_cast<long long>(static_cast<std::uint32_t>(y));
+    }
+
+    PhysicsSystem& _physics;
+    LayerMask _mask;
+    std::unordered_map<long long, bool> _answers;
+    std::set<long long> _reachable;
+    std::map<int, int> _top;
+};
+
+void CheckGroundAnswersTouches(World& world) {
+    Move::ClickHandler* click = nullptr;
+    Move::PlayerMover* mover = nullptr;
+    VirtualCamera* camera = nullptr;
+    for (const auto& object : world.objects()) {
+        if (auto* c = object->GetComponent<Move::ClickHandler>()) click = c;
+        if (auto* m = object->GetComponent<Move::PlayerMover>()) mover = m;
+        if (auto* v = object->GetComponent<VirtualCamera>(); v && (!camera || v->priority > camera->priority)) camera = v;
+    }
+    ASSERT_TRUE(click && mover && camera) << "a click handler needs a mover and a follow camera";
+    Transform& bird = mover->transform();
+    TouchMap map(world.Service<PhysicsSystem>(), click->layerMask());
+    map.Explore(bird.position().xy());
+    const std::vector<Vector2> edges = map.Edges();
+    ASSERT_FALSE(edges.empty()) << "the bird starts where a touch cannot send it";
+
+    struct Shape {
+        const char* name;
+        float aspect;
+    };
+    for (const Shape shape : {Shape{"16:9", 16.0f / 9}, Shape{"19.5:9", 19.5f / 9}}) {
+        SCOPED_TRACE(shape.name);
+        const float size = camera->lens.orthographicSize;
+        const Vector2 half{size * shape.aspect, size};
+        int dead = 0;
+        std::string example;
+        for (Vector2 at : edges) {
+            bird.SetPosition({at.x, at.y, 0});
+            const Vector2 centre = camera->Goal(half);
+            // The cells whose centre is on screen: the view is checked to within half a cell.
+            const auto first = [](float low) { return static_cast<int>(std::ceil(low / TouchMap::Cell - 0.5f)); };
+            const auto last = [](float high) { return static_cast<int>(std::floor(high / TouchMap::Cell - 0.5f)); };
+            for (int x = first(centre.x - half.x); x <= last(centre.x + half.x); ++x)
+                for (int y = first(centre.y - half.y); y <= last(centre.y + half.y); ++y) {
+                    if (map.Answers(x, y) || map.Sky(x, y)) continue;
+                    if (dead++ == 0) {
+                        example = testing::PrintToString(TouchMap::Centre(x)) + ", " + testing::PrintToString(TouchMap::Centre(y)) +
+                                " with the bird at " + testing::PrintToString(at.x) + ", " + testing::PrintToString(at.y);
+                    }
+                }
+        }
+        EXPECT_EQ(dead, 0) << "screen points over ground that ignore a touch, the first at world " << example;
+    }
+}
+
 class SceneContent : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -188,6 +314,27 @@ TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
         EXPECT_GE(ProjectSettings::SceneIndex(name), 0) << "a gameplay scene missing from the scene list";
     }
     EXPECT_GT(scenes, 0);
+}
+
+// Scenes with a click handler: every screen point that shows ground moves the bird.
+TEST_F(SceneContent, EveryGroundPointOnScreenAnswersATouch) {
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PIPIT_SOURCE_CONTENT) / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        World world;
+        SceneLoader::Result r = SceneLoader::LoadScene(world, name);
+        ASSERT_TRUE(r.ok()) << r.error;
+        const bool played = std::any_of(r.objects.begin(), r.objects.end(),
+                                        [](const auto& o) { return o->template GetComponent<Move::ClickHandler>() != nullptr; });
+        if (!played) continue;
+        world.Adopt(std::move(r.objects), world.NewSceneHandle());
+        CheckGroundAnswersTouches(world);
+        world.UnloadScenes();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no scene with a click handler";
 }
 
 TEST_F(SceneContent, EveryPrefabLoads) {

@@ -19,6 +19,30 @@ float Approach(float from, float to, float damping, float dt) {
 
 }  // namespace
 
+Vector2 ViewBounds::Confine(Vector2 centre, Vector2 halfExtents) const {
+    if (!enabled) return centre;
+    const auto axis = [](float c, float half, float lo, float hi) {
+        if (hi - lo <= 2 * half) return (lo + hi) / 2;
+        return std::clamp(c, lo + half, hi - half);
+    };
+    return {axis(centre.x, halfExtents.x, min.x, max.x), axis(centre.y, halfExtents.y, min.y, max.y)};
+}
+
+Vector2 VirtualCamera::Goal(Vector2 halfExtents) const {
+    Vector2 goal = transform().position().xy();
+    if (Transform* target = follow.get()) {
+        float sx = 0.5f, sy = 0.5f;
+        if (const FramingBody* body = framingBody()) {
+            sx = body->screenX;
+            sy = body->screenY;
+        }
+        // Screen fractions run from the top left; world y runs up.
+        const Vector3 t = target->position();
+        goal = {t.x + (0.5f - sx) * 2 * halfExtents.x, t.y + (sy - 0.5f) * 2 * halfExtents.y};
+    }
+    return bounds.Confine(goal, halfExtents);
+}
+
 FramingBody* VirtualCamera::framingBody() const { return gameObject().GetComponent<FramingBody>(); }
 
 void VirtualCamera::OnEnable() {
@@ -50,20 +74,13 @@ void VirtualCameraSystem::Step(float deltaTime) {
     camera->orthographicSize = std::max(vcam->lens.orthographicSize, 0.01f);
     Transform& cam = camera->transform();
     Vector3 position = cam.position();
-    Vector2 goal = vcam->transform().position().xy();
-    float sx = 0.5f, sy = 0.5f, dx = 0, dy = 0;
+    float dx = 0, dy = 0;
     if (const FramingBody* body = vcam->framingBody()) {
-        sx = body->screenX;
-        sy = body->screenY;
         dx = body->xDamping;
         dy = body->yDamping;
     }
-    if (Transform* target = vcam->follow.get()) {
-        // Screen fractions run from the top left; world y runs up.
-        Vector2 half = camera->halfExtents();
-        Vector3 t = target->position();
-        goal = {t.x + (0.5f - sx) * 2 * half.x, t.y + (sy - 0.5f) * 2 * half.y};
-    }
+    const Vector2 half = camera->halfExtents();
+    const Vector2 goal = vcam->Goal(half);
     if (vcam->_snap) {
         position.x = goal.x;
         position.y = goal.y;
@@ -72,6 +89,10 @@ void VirtualCameraSystem::Step(float deltaTime) {
         position.x = Approach(position.x, goal.x, dx, deltaTime);
         position.y = Approach(position.y, goal.y, dy, deltaTime);
     }
+    // A view that grew on its way back (a zoom out) may not glide past the bounds either.
+    const Vector2 kept = vcam->bounds.Confine(position.xy(), half);
+    position.x = kept.x;
+    position.y = kept.y;
     cam.SetPosition(position);
     // While following, the virtual camera's own transform shows where it looks, as a rig
     // would; without a target that transform is the goal, and game code owns it.

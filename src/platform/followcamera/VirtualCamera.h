@@ -17,6 +17,23 @@ struct LensSettings {
     static void Describe(auto& t) { t.Field("orthographicSize", &LensSettings::orthographicSize); }
 };
 
+// A world rectangle the view never leaves, so a scene can keep what the camera shows inside
+// where play happens. An axis on which the view is larger than the rectangle is centred on it.
+struct ViewBounds {
+    bool enabled = false;
+    Vector2 min;
+    Vector2 max;
+
+    static void Describe(auto& t) {
+        t.Field("enabled", &ViewBounds::enabled);
+        t.Field("min", &ViewBounds::min);
+        t.Field("max", &ViewBounds::max);
+    }
+
+    // The nearest centre whose view of `halfExtents` stays inside (the centre itself when off).
+    Vector2 Confine(Vector2 centre, Vector2 halfExtents) const;
+};
+
 // Where the followed object sits on the screen: fractions of the screen from the top left
 // (0.5, 0.5 is the centre), reached with a damping in seconds (0 snaps).
 class FramingBody final : public Component {
@@ -42,14 +59,19 @@ public:
     Ref<Transform> follow;
     LensSettings lens;
     int priority = 10;
+    ViewBounds bounds;
 
     static void Describe(auto& t) {
         t.Field("follow", &VirtualCamera::follow);
         t.Field("lens", &VirtualCamera::lens);
         t.Field("priority", &VirtualCamera::priority);
+        t.Field("bounds", &VirtualCamera::bounds);
     }
 
     FramingBody* framingBody() const;
+    // Where the camera heads for a view of `halfExtents`: the target placed by the framing
+    // body (without a target, this object's own position), kept inside the bounds.
+    Vector2 Goal(Vector2 halfExtents) const;
     // The next step puts the camera at its goal at once instead of gliding there.
     void Snap() { _snap = true; }
 

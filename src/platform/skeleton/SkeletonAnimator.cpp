@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/LiveState.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Time.h"
@@ -148,6 +149,22 @@ TrackEntry SkeletonAnimator::AddAnimation(int track, const AnimationReference& r
     if (!TrackOk(track, "AddAnimation")) return {};
     const AnimationData* a = Lookup(ref, "AddAnimation");
     return a ? Handle(track, _state.Add(track, *a, loopIt, delay)) : TrackEntry();
+}
+
+void SkeletonAnimator::DumpLive(LiveStateWriter& out) const {
+    const auto& entries = _state.Track(0);
+    if (entries.empty() || !entries.front().animation) {
+        out.Null("animation");
+    } else {
+        const TrackEntryState& playing = entries.front();
+        out.Text("animation", playing.animation->name);
+        out.Number("time", playing.time);
+        out.Bool("loop", playing.loop);
+    }
+    out.BeginList("queue");
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].animation) out.Text({}, entries[i].animation->name);
+    out.EndList();
 }
 
 TrackEntry SkeletonAnimator::Current(int track) { return Handle(track, _state.Current(track)); }

@@ -117,6 +117,8 @@ public:
     Event<TrackEntry, const AnimationEventKey&> AnimationEvent;
 
     void Draw(DrawContext& ctx) override;
+    // Track 0: the animation playing (its time and loop flag) and the names queued behind it.
+    void DumpLive(LiveStateWriter& out) const override;
 
 protected:
     void Awake() override;

@@ -131,4 +131,52 @@ TEST_F(FollowCamera, WithoutATargetTheCameraGoesWhereGameCodeMovesTheVirtualCame
     EXPECT_LT(camera->transform().position().x, 6);
 }
 
+// The view stays inside the bounds whatever the target, the size or the aspect, also while it
+// glides back from a zoom; an axis too short for the view is centred; off, nothing is kept.
+TEST_F(FollowCamera, BoundsKeepTheViewInside) {
+    struct Case {
+        const char* name;
+        int width, height;
+        Vector3 target;
+        float size;
+        Vector2 centre;  // where the camera looks after the snap
+    };
+    // Bounds x -20..30, y -6..40; the framing puts the target a tenth of the height below the centre.
+    const Case cases[] = {
+        {"inside, unchanged", 1280, 720, {0, 0, 0}, 5, {0, 1}},
+        {"low: the bottom edge stops the view", 1280, 720, {0, -5.8f, 0}, 5, {0, -1}},
+        {"far left, 16:9", 1280, 720, {-19, 0, 0}, 5, {-20 + 5 * 16.0f / 9, 1}},
+        {"far right, 19.5:9", 2340, 1080, {29, 0, 0}, 5, {30 - 5 * 19.5f / 9, 1}},
+        {"zoomed out, low and left", 1560, 720, {-19, -5, 0}, 6, {-20 + 6 * 19.5f / 9, 0}},
+        {"wider than the bounds: centred across", 1280, 720, {-19, 0, 0}, 20, {5, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::Set(c.width, c.height);
+        target->SetPosition(c.target);
+        VirtualCamera* v = MakeVirtual("vcam", c.size, 0.5f, 0.6f, 0.5f);
+        v->bounds = {true, {-20, -6}, {30, 40}};
+        Step(1.0f / 60);
+        EXPECT_NEAR(camera->transform().position().x, c.centre.x, 1e-4f);
+        EXPECT_NEAR(camera->transform().position().y, c.centre.y, 1e-4f);
+        world.Destroy(&v->gameObject());
+        world.FlushDestroyed();
+    }
+
+    // Zoomed in by the bottom edge, then the lens grows back: no frame shows below it.
+    Screen::Set(1280, 720);
+    target->SetPosition({0, -5.8f, 0});
+    VirtualCamera* v = MakeVirtual("vcam", 3, 0.5f, 0.6f, 0.9f);
+    v->bounds = {true, {-20, -6}, {30, 40}};
+    Step(1.0f / 60);
+    v->lens.orthographicSize = 5;
+    for (int i = 0; i < 60; ++i) {
+        Step(1.0f / 60);
+        EXPECT_GE(camera->transform().position().y - camera->orthographicSize, -6 - 1e-4f) << "frame " << i;
+    }
+    v->bounds.enabled = false;
+    Step(1.0f / 60);
+    EXPECT_LT(camera->transform().position().y - camera->orthographicSize, -6) << "unbounded, it follows on down";
+}
+
 }  // namespace
