@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "AnalyticsTestSupport.h"
@@ -38,6 +39,18 @@ std::vector<std::string> QueuedIds(const fs::path& db) {
     }
     sqlite3_close(h);
     return out;
+}
+
+// Runs `body` in a child process; true when the child was killed by SIGKILL.
+bool KilledInChild(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        body();
+        _exit(4);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 // Every line parses; the ids are unique; the counts in file order.
@@ -72,20 +85,20 @@ TEST_F(AnalyticsTest, AKillAtAnyStepOfAFileDeliveryLeavesEveryEventInTheFileOnce
         SCOPED_TRACE(std::string(c.fault) + " batch " + std::to_string(c.batchSize));
         TestSupport::TempDir data;
         const fs::path file = data.path() / "analytics.jsonl";
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        // One run queues the events and dies before delivering; the next dies delivering them.
+        ASSERT_TRUE(KilledInChild([&] {
+            Config config = FileConfig(data.path());
+            config.batchSize = 100;
+            if (!Client::Open(config)) _exit(3);
+            for (int n : all) Client::ReportEvent("stage_finish", Count(n));
+            ::kill(::getpid(), SIGKILL);
+        }));
+        ASSERT_TRUE(KilledInChild([&] {
             ::setenv("PIPIT_FAULT", c.fault, 1);
             Config config = FileConfig(data.path());
             config.batchSize = c.batchSize;
-            if (!Client::Open(config)) _exit(3);
-            for (int n : all) Client::ReportEvent("stage_finish", Count(n));
-            Client::WaitUntilDelivered(30);
-            _exit(4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+            if (Client::Open(config)) Client::WaitUntilDelivered(30);
+        }));
 
         // The kill met the hazard: half a line, or lines of events still queued.
         const std::string left = ReadFile(file);
