@@ -101,10 +101,11 @@ TEST_F(AnalyticsTest, AKillAtAnyStepOfAFileDeliveryLeavesEveryEventInTheFileOnce
         }));
 
         // The kill met the hazard: half a line, or lines of events still queued.
+        const bool halfLine = std::string(c.fault).starts_with("analytics-sink-mid-write");
         const std::string left = ReadFile(file);
         ASSERT_FALSE(left.empty());
         const auto queued = QueuedIds(data.path() / "analytics.db");
-        if (std::string(c.fault).starts_with("analytics-sink-mid-write")) {
+        if (halfLine) {
             EXPECT_NE(left.back(), '\n');
         } else {
             ASSERT_FALSE(queued.empty());
@@ -114,12 +115,14 @@ TEST_F(AnalyticsTest, AKillAtAnyStepOfAFileDeliveryLeavesEveryEventInTheFileOnce
         Config config = FileConfig(data.path());
         config.batchSize = c.recoveryBatchSize;
         const std::size_t cuts = Logged("byte(s) of an unfinished write").size();
+        const std::size_t skips = Logged("of an interrupted delivery; not written again").size();
         ASSERT_TRUE(Client::Open(config));
         ASSERT_TRUE(Client::WaitUntilDelivered(30));
         Client::Close();
         EXPECT_EQ(SoundCounts(file), all);
-        EXPECT_EQ(Logged("byte(s) of an unfinished write").size(),
-                  cuts + (std::string(c.fault).starts_with("analytics-sink-mid-write") ? 1 : 0));
+        EXPECT_EQ(Logged("byte(s) of an unfinished write").size(), cuts + (halfLine ? 1 : 0));
+        // Each kill leaves at least one whole line of a batch still queued.
+        EXPECT_GT(Logged("of an interrupted delivery; not written again").size(), skips);
 
         // Nothing is left to come twice later.
         ASSERT_TRUE(Client::Open(config));
