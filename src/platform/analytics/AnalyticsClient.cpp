@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PublisherSettings.h"
 #include "platform/analytics/AnalyticsQueue.h"
@@ -225,6 +226,7 @@ private:
                 if (last) deadline = std::min(deadline, closeDeadline);
                 const SendResult r = _sink->Send(events, deadline);
                 if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
+                FaultPoint::Reach("analytics-before-delete");
                 if (r.kind == SendResult::Kind::Refused)
                     Log::Write("analytics: the collector refused a batch for good (HTTP " + std::to_string(r.status) +
                                "): dropped " + std::to_string(events.size()) + " event(s)");
@@ -274,7 +276,8 @@ void Trim(State& s) {
 
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+           name.find('\\') == std::string::npos && name.find("..") == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 }  // namespace
@@ -339,7 +342,7 @@ bool AnalyticsClient::ConfigFromSettings(const std::filesystem::path& dataDir, C
         return true;
     };
     double batch = c.batchSize, maxQueued = c.maxQueued;
-    if (!number("batchSize", batch, 1, 1000, true)) return false;
+    if (!number("batchSize", batch, 1, Config::kMaxBatchSize, true)) return false;
     if (!number("maxQueued", maxQueued, 1, 1000000, true)) return false;
     c.batchSize = static_cast<int>(batch);
     c.maxQueued = static_cast<int>(maxQueued);
@@ -363,7 +366,8 @@ bool AnalyticsClient::Open(const Config& config) {
     auto shared = std::make_unique<Shared>();
     if (config.sink == Config::Sink::Http) InitHttpOnce();
     auto sink = config.sink == Config::Sink::Http ? MakeHttpSink(config.url, shared->abortAt)
-                                                  : MakeFileSink(config.dataDir / config.file);
+                                                  : MakeFileSink(config.dataDir / config.file,
+                                                                 std::max(config.batchSize, Config::kMaxBatchSize));
     auto worker = std::make_unique<Worker>(config, *shared, std::move(sink));
     std::string error;
     if (!worker->queue().Attach(file, error)) {

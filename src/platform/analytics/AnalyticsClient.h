@@ -52,6 +52,7 @@ struct AnalyticsEvent {
 class AnalyticsClient {
 public:
     struct Config {
+        static constexpr int kMaxBatchSize = 1000;  // the largest batchSize the settings allow
         enum class Sink { File, Http } sink = Sink::File;
         std::filesystem::path dataDir;
         std::string file = "analytics.jsonl";  // a plain file name inside dataDir

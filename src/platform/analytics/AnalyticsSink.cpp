@@ -10,6 +10,11 @@
 #include <cstring>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/FaultPoint.h"
+#include "platform/Log.h"
 
 namespace Platform {
 
@@ -27,41 +32,148 @@ std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_hand
 
 SendResult Failed(std::string reason, int status = 0) { return {SendResult::Kind::Failed, status, std::move(reason)}; }
 
+// Each event's id reaches the file once, across kills at any moment: the queue forgets a
+// batch only after this took it, so the batch a killed run was writing is sent again. Before
+// its first append in a run the sink cuts what an unfinished write left at the end, then
+// keeps the ids of the last lines and skips those events when they come again.
 class FileSink final : public AnalyticsSink {
 public:
-    explicit FileSink(std::filesystem::path file) : _file(std::move(file)) {}
+    FileSink(std::filesystem::path file, std::size_t recentLines) : _file(std::move(file)), _recentLines(recentLines) {}
 
     SendResult Send(const std::vector<AnalyticsEvent>& events, Clock::time_point) override {
+        const int fd = ::open(_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return Failed(Name() + ": " + std::strerror(errno));
+        if (!_recovered) {
+            if (const int error = Recover(fd); error != 0) {
+                ::close(fd);
+                return Failed(Name() + ": " + std::strerror(error));
+            }
+            _recovered = true;
+        }
+        // The events already there come first and in a row: the first new one ends them.
         std::string text;
-        for (const auto& e : events) text += Dump(EventJson(e)) + '\n';
-        const int fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return Failed(_file.filename().string() + ": " + std::strerror(errno));
+        std::size_t skipped = 0;
+        for (const auto& e : events) {
+            if (text.empty() && _held.contains(e.id)) {
+                ++skipped;
+                continue;
+            }
+            text += Dump(EventJson(e)) + '\n';
+        }
+        if (skipped > 0)
+            Log::Write("analytics: " + Name() + " already held " + std::to_string(skipped) +
+                       " event(s) of an interrupted delivery; not written again");
+        if (text.empty()) {
+            ::close(fd);
+            return {};
+        }
         struct stat before {};
         const bool sized = ::fstat(fd, &before) == 0;
-        std::size_t written = 0;
-        int error = 0;
-        while (written < text.size()) {
-            const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : EIO;
-                break;
-            }
-            written += static_cast<std::size_t>(n);
+        if (FaultPoint::Due("analytics-sink-mid-write")) {
+            std::size_t half = text.size() / 2;
+            if (text[half - 1] == '\n') ++half;  // inside a line, not between two
+            WriteAll(fd, std::string_view(text).substr(0, half));
+            FaultPoint::Kill();
         }
+        int error = WriteAll(fd, text);
+        FaultPoint::Reach("analytics-sink-before-fsync");
         if (error == 0 && ::fsync(fd) != 0) error = errno;
         // A batch cut short is taken back whole, so the retry does not leave half a line.
         if (error != 0 && sized) {
             [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
         }
         ::close(fd);
-        if (error != 0) return Failed(_file.filename().string() + ": " + std::strerror(error));
+        if (error != 0) return Failed(Name() + ": " + std::strerror(error));
+        _held.clear();
         // A new file's name must reach the disk too.
         if (sized && before.st_size == 0) SyncDirectory();
         return {};
     }
 
 private:
+    std::string Name() const { return _file.filename().string(); }
+
+    static int WriteAll(int fd, std::string_view text) {
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n < 0 ? errno : EIO;
+            written += static_cast<std::size_t>(n);
+        }
+        return 0;
+    }
+
+    static bool IdOf(std::string_view line, std::string& id) {
+        const Json j = Json::parse(line, nullptr, false);
+        if (!j.is_object()) return false;
+        const auto it = j.find("id");
+        if (it == j.end() || !it->is_string()) return false;
+        id = it->get<std::string>();
+        return true;
+    }
+
+    // Reads the file's end back, never more than the last `_recentLines` lines and the
+    // block they start in. A last line without its newline, or one that does not parse, is
+    // what a killed write leaves: it is cut, as are broken lines before it. 0 or an errno.
+    int Recover(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return errno;
+        constexpr off_t kBlock = 64 * 1024;
+        std::vector<std::string> blocks;  // from the end backwards
+        off_t start = st.st_size;
+        std::size_t newlines = 0;
+        while (start > 0 && newlines <= _recentLines + 1) {
+            const off_t n = std::min(kBlock, start);
+            start -= n;
+            std::string block(static_cast<std::size_t>(n), '\0');
+            std::size_t got = 0;
+            while (got < block.size()) {
+                const ssize_t r = ::pread(fd, block.data() + got, block.size() - got, start + static_cast<off_t>(got));
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0) return errno;
+                if (r == 0) return EIO;  // shrunk while read
+                got += static_cast<std::size_t>(r);
+            }
+            newlines += static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
+            blocks.push_back(std::move(block));
+        }
+        std::string tail;
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) tail += *it;
+
+        // `good`: where the sound part of `tail` ends.
+        const std::size_t lastNewline = tail.rfind('\n');
+        std::size_t good = lastNewline == std::string::npos ? 0 : lastNewline + 1;
+        bool trailing = true;
+        std::size_t seen = 0;
+        std::string id;
+        for (std::size_t end = good; end > 0 && seen < _recentLines;) {
+            const std::size_t newline = end - 1;
+            const std::size_t before = newline == 0 ? std::string::npos : tail.rfind('\n', newline - 1);
+            if (before == std::string::npos && start > 0) break;  // may begin in an earlier block
+            const std::size_t begin = before == std::string::npos ? 0 : before + 1;
+            const bool ok = IdOf(std::string_view(tail).substr(begin, newline - begin), id);
+            if (!ok && trailing) {
+                good = begin;
+            } else {
+                trailing = false;
+                ++seen;
+                if (ok) _held.insert(id);
+            }
+            end = begin;
+        }
+        const off_t keep = start + static_cast<off_t>(good);
+        if (keep < st.st_size) {
+            if (::ftruncate(fd, keep) != 0 || ::fsync(fd) != 0) {
+                _held.clear();
+                return errno;
+            }
+            Log::Write("analytics: " + Name() + ": cut " + std::to_string(st.st_size - keep) +
+                       " byte(s) of an unfinished write from its end");
+        }
+        return 0;
+    }
+
     void SyncDirectory() const {
         const auto dir = _file.has_parent_path() ? _file.parent_path() : std::filesystem::path(".");
         const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -71,6 +183,9 @@ private:
     }
 
     std::filesystem::path _file;
+    std::size_t _recentLines;
+    bool _recovered = false;
+    std::unordered_set<std::string> _held;  // ids of the last lines, until a new event comes
 };
 
 class HttpSink final : public AnalyticsSink {
@@ -142,8 +257,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file) {
-    return std::make_unique<FileSink>(std::move(file));
+std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file, std::size_t recentLines) {
+    return std::make_unique<FileSink>(std::move(file), recentLines);
 }
 
 std::unique_ptr<AnalyticsSink> MakeHttpSink(std::string url, const std::atomic<std::int64_t>& abortAt) {

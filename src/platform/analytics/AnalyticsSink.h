@@ -31,8 +31,11 @@ public:
     virtual SendResult Send(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) = 0;
 };
 
-// JSON lines appended to `file`, flushed to the disk before Send returns.
-std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file);
+// JSON lines appended to `file`, flushed to the disk before Send returns. Each event once:
+// an event still queued that one of the last `recentLines` lines already holds (a run was
+// killed before the queue let it go) is not written again. `recentLines` must cover the
+// largest batch any run may have sent.
+std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file, std::size_t recentLines);
 
 // A POST of {"events":[...]} to `url`. A transfer still running when the clock passes
 // `abortAt` (nanoseconds of the steady clock, set by Close) is cut off.

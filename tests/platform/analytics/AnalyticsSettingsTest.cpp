@@ -61,6 +61,7 @@ TEST_F(AnalyticsSettings, ABrokenFieldNamesTheFileAndTheFieldButNeverTheAddress)
         {R"({"analytics": {"file": "..\\analytics.jsonl"}})", "analytics.file"},
         {R"({"analytics": {"file": ".."}})", "analytics.file"},
         {R"({"analytics": {"file": ""}})", "analytics.file"},
+        {R"({"analytics": {"file": "analytics\u0000.jsonl"}})", "analytics.file"},
         {R"({"analytics": {"sink": "http"}})", "analytics.url"},
         {R"({"analytics": {"sink": "http", "url": "ftp://collect.example/SECRET"}})", "analytics.url"},
         {R"({"analytics": {"batchSize": "ten"}})", "analytics.batchSize"},
@@ -78,6 +79,9 @@ TEST_F(AnalyticsSettings, ABrokenFieldNamesTheFileAndTheFieldButNeverTheAddress)
         EXPECT_FALSE(Read(json, c, error));
         EXPECT_THAT(error, StartsWith(file() + ": " + field));
         EXPECT_THAT(error, Not(HasSubstr("SECRET")));
+        if (std::string_view(field) == "analytics.file") {
+            EXPECT_THAT(error, HasSubstr("expected a plain file name"));
+        }
     }
 }
 
