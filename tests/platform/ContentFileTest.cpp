@@ -111,6 +111,31 @@ TEST_F(ContentFile, JsonIsBoundedInDepthAndInValues) {
     EXPECT_THROW(ParseJson(R"({"a": })", j), nlohmann::json::parse_error);
 }
 
+TEST_F(ContentFile, JsonReadsAsTheLibraryReadsIt) {
+    const char* texts[] = {
+        R"({"b": 1, "a": [], "c": {}, "a": [1, [2, [3, {}]]]})",  // a repeated key: the last holds
+        R"([null, true, false, -7, 18446744073709551615, 0.25, -1e-300, "\u00e9\n", ""])",
+        R"("alone")",
+        "  42  ",
+    };
+    for (const char* text : texts) {
+        nlohmann::json j;
+        ParseJson(text, j);
+        EXPECT_EQ(j, nlohmann::json::parse(text)) << text;
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PIPIT_SOURCE_CONTENT)) {
+        if (entry.path().extension() != ".json") continue;
+        std::string text, error;
+        ASSERT_TRUE(Content::ReadFile(entry.path(), text, error, Content::MaxJsonBytes)) << error;
+        nlohmann::json j;
+        ParseJson(text, j);
+        EXPECT_EQ(j, nlohmann::json::parse(text)) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST_F(ContentFile, HostileScenePrefabAssetAndSettingsFilesAreRefusedWithTheirName) {
     Fifo("scenes/Main.json");
     Sized("scenes/Other.json", Content::MaxJsonBytes + 1);
