@@ -1,7 +1,10 @@
 #include "platform/AssetDatabase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Content.h"
 #include "platform/Fields.h"
+#include "platform/JsonFile.h"
 
 namespace Platform {
 
@@ -51,11 +54,21 @@ DataAsset* AssetDatabase::LoadNew(std::string_view id, std::string& error) {
     const std::string relative = "assets/" + std::string(id) + ".json";
     const std::string file = "content/" + relative;
     std::string text;
-    if (!Content::IsSafeRelative(id) || !Content::ReadText(relative, text, error)) {
-        error = "no asset '" + std::string(id) + "' (" + file + " cannot be read)";
+    if (!Content::IsSafeRelative(id) || !Content::ReadText(relative, text, error, Content::MaxJsonBytes)) {
+        error = Content::IsSafeRelative(id) && Content::Present(relative)
+                    ? file + ": " + error
+                    : "no asset '" + std::string(id) + "' (" + file + " cannot be read)";
         return nullptr;
     }
-    Json j = Json::parse(text, nullptr, false);
+    Json j;
+    try {
+        ParseJson(text, j);
+    } catch (const JsonTooBig& e) {
+        error = file + ": " + e.what();
+        return nullptr;
+    } catch (const Json::exception&) {
+        j = Json::value_t::discarded;
+    }
     if (j.is_discarded() || !j.is_object()) {
         error = file + ": not valid JSON";
         return nullptr;

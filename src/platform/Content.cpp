@@ -2,10 +2,41 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define PIPIT_POSIX_FILES 1
+#endif
+
+#include "platform/Log.h"
+
 namespace Platform {
 
 namespace {
 std::filesystem::path g_root = PIPIT_SOURCE_CONTENT;
+thread_local MissingContent::Listen* t_listener = nullptr;
+
+std::string TooLarge(std::uint64_t size, std::size_t maxBytes) {
+    return "too large (" + std::to_string(size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+}
+}  // namespace
+
+MissingContent::Listen::Listen(Listener listener) : _listener(std::move(listener)), _outer(t_listener) {
+    t_listener = this;
+}
+
+MissingContent::Listen::~Listen() { t_listener = _outer; }
+
+void MissingContent::Report(std::string_view kind, std::string_view path, std::string_view why) {
+    if (t_listener && t_listener->_listener) return t_listener->_listener(kind, path, why);
+    std::string line(kind);
+    line.append(" '").append(path).append("' ").append(why);
+    Log::Write(line);
 }
 
 void Content::SetRoot(std::filesystem::path root) { g_root = std::move(root); }
@@ -26,28 +57,71 @@ bool Content::Exists(std::string_view relative) {
     return IsSafeRelative(relative) && std::filesystem::is_regular_file(PathOf(relative), ec);
 }
 
-bool Content::ReadText(std::string_view relative, std::string& out, std::string& error) {
+bool Content::Present(std::string_view relative) {
+    std::error_code ec;
+    return IsSafeRelative(relative) && std::filesystem::exists(std::filesystem::symlink_status(PathOf(relative), ec));
+}
+
+bool Content::ReadText(std::string_view relative, std::string& out, std::string& error, std::size_t maxBytes) {
     if (!IsSafeRelative(relative)) {
         error = "content path '" + std::string(relative) + "' leaves the content folder";
         return false;
     }
-    return ReadFile(PathOf(relative), out, error);
+    return ReadFile(PathOf(relative), out, error, maxBytes);
 }
 
-bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error, std::size_t maxBytes) {
     const std::string path = file.string();
+    out.clear();
+#ifdef PIPIT_POSIX_FILES
+    // Opened without waiting (a FIFO would hold the open until someone writes to it) and
+    // checked before anything is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        bool ok = ::fstat(fd, &st) == 0;
+        if (!ok) {
+            error = "cannot read " + path + ": " + std::strerror(errno);
+        } else if (!S_ISREG(st.st_mode)) {
+            ok = false;
+            error = "not a regular file";
+        } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+            ok = false;
+            error = TooLarge(static_cast<std::uint64_t>(st.st_size), maxBytes);
+        } else {
+            out.resize(static_cast<std::size_t>(st.st_size));
+            std::size_t got = 0;
+            while (got < out.size()) {
+                ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    ok = false;
+                    error = "cannot read " + path + ": " + std::strerror(errno);
+                }
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            out.resize(got);  // a file cut short while read is read as far as it goes
+        }
+        ::close(fd);
+        if (!ok) out.clear();
+        return ok;
+    }
+    if (errno != ENOENT && errno != ENOTDIR) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Not on the file system: SDL's file layer may still find it (an app bundle's assets).
+#endif
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         error = "cannot open " + path + ": " + SDL_GetError();
         return false;
     }
     Sint64 size = SDL_RWsize(rw);
-    out.clear();
-    // A folder reads as an absurd size; no content file is anywhere near this.
-    constexpr Sint64 MaxContentFile = Sint64{256} << 20;
-    if (size < 0 || size > MaxContentFile) {
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes) {
         SDL_RWclose(rw);
-        error = "cannot read " + path + ": not a readable file";
+        error = size < 0 ? "not a regular file" : TooLarge(static_cast<std::uint64_t>(size), maxBytes);
         return false;
     }
     if (size > 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,16 +15,52 @@ namespace Platform {
 // code reads from an app bundle on a phone. Paths are relative to the content root.
 class Content {
 public:
+    // What one file may weigh: JSON content (scenes, prefabs, assets, skeletons, input
+    // actions, the project), the publisher settings, and art, sounds and fonts.
+    static constexpr std::size_t MaxJsonBytes = std::size_t{16} << 20;
+    static constexpr std::size_t MaxSettingsBytes = std::size_t{1} << 20;
+    static constexpr std::size_t MaxResourceBytes = std::size_t{64} << 20;
+
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     static std::filesystem::path PathOf(std::string_view relative);
-    // False with `error` set ("cannot open content/scenes/X.json: ...") when unreadable.
-    static bool ReadText(std::string_view relative, std::string& out, std::string& error);
+    // False with `error` set when unreadable: "cannot open content/scenes/X.json: ...",
+    // "not a regular file" (a FIFO, a folder, a device) or "too large (N bytes, at most M)".
+    static bool ReadText(std::string_view relative, std::string& out, std::string& error,
+                         std::size_t maxBytes = MaxResourceBytes);
     static bool Exists(std::string_view relative);
-    // Any file by path, through SDL_RWops as well (settings given on the command line).
-    static bool ReadFile(const std::filesystem::path& path, std::string& out, std::string& error);
+    // Whether anything of that name is there, a regular file or not: a file that is there
+    // but cannot be read is worth saying why.
+    static bool Present(std::string_view relative);
+    // Any file by path (settings given on the command line). Every content read comes here:
+    // the file is checked before a byte is read, so nothing can make it wait or eat memory.
+    static bool ReadFile(const std::filesystem::path& path, std::string& out, std::string& error,
+                         std::size_t maxBytes = MaxResourceBytes);
     // Rejects absolute paths and ".." so content ids cannot point outside the root.
     static bool IsSafeRelative(std::string_view relative);
+};
+
+// Art or sound that is missing or cannot be decoded does not stop a load: the sprite is drawn
+// as a placeholder, the clip plays nothing, and whoever is loading hears of each use.
+class MissingContent {
+public:
+    using Listener = std::function<void(std::string_view kind, std::string_view path, std::string_view why)>;
+    // To the innermost listener of this thread, else one log line.
+    static void Report(std::string_view kind, std::string_view path, std::string_view why);
+
+    // Listens while it lives (the scene loader, which knows the object being read).
+    class Listen {
+    public:
+        explicit Listen(Listener listener);
+        ~Listen();
+        Listen(const Listen&) = delete;
+        Listen& operator=(const Listen&) = delete;
+
+    private:
+        Listener _listener;
+        Listen* _outer;
+        friend class MissingContent;
+    };
 };
 
 // Content loaded once for the whole process (sprites, clips, fonts, skeletons ...), one item

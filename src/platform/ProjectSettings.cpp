@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/JsonFile.h"
 
 namespace Platform {
 
@@ -16,9 +17,20 @@ const std::string g_empty;
 bool ProjectSettings::Load(std::string& error) {
     const char* file = "project.json";
     std::string text;
-    if (!Content::ReadText(file, text, error)) return false;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     const std::string where = "content/" + std::string(file);
+    if (!Content::ReadText(file, text, error, Content::MaxJsonBytes)) {
+        if (Content::Present(file)) error = where + ": " + error;
+        return false;
+    }
+    nlohmann::json j;
+    try {
+        ParseJson(text, j);
+    } catch (const JsonTooBig& e) {
+        error = where + ": " + e.what();
+        return false;
+    } catch (const nlohmann::json::exception&) {
+        j = nlohmann::json::value_t::discarded;
+    }
     if (j.is_discarded() || !j.is_object()) {
         error = where + ": not a valid JSON object";
         return false;

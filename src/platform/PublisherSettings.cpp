@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/JsonFile.h"
 #include "platform/JsonNumbers.h"
 
 namespace Platform {
@@ -30,13 +31,18 @@ const nlohmann::json* Lookup(std::string_view key) {
 
 bool PublisherSettings::Load(const std::filesystem::path& file, std::string& error) {
     std::string text, why;
-    if (!Content::ReadFile(file, text, why)) {
+    if (!Content::ReadFile(file, text, why, Content::MaxSettingsBytes)) {
+        std::error_code ec;
         error = file.string() + ": cannot read the settings file";
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) error += " (" + why + ")";
         return false;
     }
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text);
+        ParseJson(text, j);
+    } catch (const JsonTooBig& e) {
+        error = file.string() + ": " + e.what();
+        return false;
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too big for a double
         // The library quotes the text it last read, and that may be a key: say where only.
         std::string what = e.what();

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/Fields.h"
+#include "platform/JsonFile.h"
+#include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/World.h"
 
@@ -86,13 +90,29 @@ private:
             _staged.clear();  // never woken: no lifecycle calls
         } else {
             r.objects = std::move(_staged);
+            for (const auto& m : _missing) Log::Write(m.message);
+            r.missing = std::move(_missing);
         }
         return r;
     }
 
+    void NoteMissing(std::string_view kind, std::string_view path, std::string_view why) {
+        for (const auto& m : _missing)
+            if (m.object == _ctx.where.object && m.path == path) return;
+        std::string message = _ctx.where.Describe();
+        message.append(": ").append(kind).append(" '").append(path).append("' ").append(why);
+        _missing.push_back({std::string(kind), std::string(path), _ctx.where.object, std::move(message)});
+    }
+
     Json Parse(const std::string& text, const std::string& file) {
         try {
-            return Json::parse(text);
+            Json j;
+            ParseJson(text, j);
+            return j;
+        } catch (const JsonTooBig& e) {
+            _ctx.where = {file, "", "", ""};
+            _ctx.Fail(e.what());
+            return {};
         } catch (const Json::exception& e) {  // a syntax error, or a number too big for a double
             std::string what = e.what();
             auto pos = what.find("] ");
@@ -106,8 +126,14 @@ private:
         auto it = _prefabs.find(name);
         if (it != _prefabs.end()) return &it->second;
         std::string text, error;
-        if (!Content::IsSafeRelative(name) || !Content::ReadText("prefabs/" + name + ".json", text, error)) {
-            _ctx.Fail("no prefab '" + name + "'");
+        const std::string relative = "prefabs/" + name + ".json";
+        if (!Content::IsSafeRelative(name) || !Content::ReadText(relative, text, error, Content::MaxJsonBytes)) {
+            if (Content::IsSafeRelative(name) && Content::Present(relative)) {
+                _ctx.where = {"content/" + relative, "", "", ""};
+                _ctx.Fail(error);
+            } else {
+                _ctx.Fail("no prefab '" + name + "'");
+            }
             return nullptr;
         }
         LoadLocation saved = _ctx.where;
@@ -342,15 +368,20 @@ private:
                     break;
                 }
             if (!c || c == &target.transform()) return _ctx.Fail("no such component on the object"), false;
-            if (it.value().is_object() && it.value().contains("enabled") && it.value()["enabled"].is_boolean() &&
-                it.value().size() == 1) {
-                c->SetEnabled(it.value()["enabled"].get<bool>());
-                continue;
+            // Beside the fields, "enabled" is the component's own switch, never a field.
+            const Json* fields = &it.value();
+            Json rest;
+            if (auto en = fields->is_object() ? fields->find("enabled") : fields->end(); en != fields->end()) {
+                if (!en->is_boolean()) return FailAt("enabled", "expected true or false"), false;
+                c->SetEnabled(en->get<bool>());
+                rest = *fields;
+                rest.erase("enabled");
+                fields = &rest;
             }
             // Values given at the instance name objects of the scene around it.
             std::string savedPrefix = _ctx.idPrefix;
             _ctx.idPrefix = prefix;
-            ReadFields(c->Type(), c, it.value(), _ctx);
+            ReadFields(c->Type(), c, *fields, _ctx);
             _ctx.idPrefix = savedPrefix;
             if (_ctx.failed()) return false;
         }
@@ -373,6 +404,9 @@ private:
     int _anonymousInstances = 0;
     int _depth = 0;
     static constexpr int MaxDepth = 256;
+    std::vector<SceneLoader::MissingResource> _missing;
+    MissingContent::Listen _listen{
+        [this](std::string_view kind, std::string_view path, std::string_view why) { NoteMissing(kind, path, why); }};
 };
 
 }  // namespace
@@ -392,9 +426,10 @@ SceneLoader::Result Guarded(const std::string& file, F&& build) {
 SceneLoader::Result SceneLoader::LoadScene(World& world, std::string_view sceneName) {
     const std::string relative = "scenes/" + std::string(sceneName) + ".json";
     std::string text, error;
-    if (!Content::IsSafeRelative(sceneName) || !Content::ReadText(relative, text, error)) {
+    if (!Content::IsSafeRelative(sceneName) || !Content::ReadText(relative, text, error, Content::MaxJsonBytes)) {
         Result r;
-        r.error = "content/" + relative + ": cannot read the scene file";
+        r.error = "content/" + relative + ": " +
+                  (Content::IsSafeRelative(sceneName) && Content::Present(relative) ? error : "cannot read the scene file");
         return r;
     }
     return Guarded("content/" + relative, [&] { return Builder(world).BuildScene(text, "content/" + relative); });

@@ -14,11 +14,19 @@ class World;
 // Builds the objects of a scene file (content/scenes/<name>.json) or a prefab file
 // (content/prefabs/<name>.json) without waking them. A broken file gives one message naming
 // the file, the object and the field, and no objects at all: nothing half-built reaches the
-// world.
+// world. Missing art or sound is no broken file: it is logged and the load goes on.
 class SceneLoader {
 public:
+    // Art or sound named by the file that is missing or unreadable: a placeholder stands in.
+    struct MissingResource {
+        std::string kind;     // "sprite", "audio clip"
+        std::string path;     // content path, as the file names it
+        std::string object;   // id (or name) of the object that names it
+        std::string message;  // the log line: file, object, component, field and what is missing
+    };
     struct Result {
         std::vector<std::unique_ptr<GameObject>> objects;  // parents before children
+        std::vector<MissingResource> missing;  // each logged once per object; none when refused
         std::string error;
         bool ok() const { return error.empty(); }
     };

@@ -25,6 +25,7 @@ TEST(Content, EverySceneOfTheListLoads) {
         SceneLoader::Result r = SceneLoader::LoadScene(world, scene);
         EXPECT_TRUE(r.ok()) << r.error;
         EXPECT_FALSE(r.objects.empty());
+        for (const auto& m : r.missing) ADD_FAILURE() << m.message;  // shipped art and sounds are all there
     }
     AssetDatabase::Clear();
 }

@@ -301,6 +301,7 @@ TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
         World world;
         SceneLoader::Result r = SceneLoader::LoadScene(world, name);
         ASSERT_TRUE(r.ok()) << r.error;
+        for (const auto& m : r.missing) ADD_FAILURE() << m.message;  // shipped art and sounds are all there
         ++scenes;
         std::map<std::string, int> counts;
         for (const auto& object : r.objects) {
@@ -345,6 +346,7 @@ TEST_F(SceneContent, EveryPrefabLoads) {
         World world;
         SceneLoader::Result r = SceneLoader::LoadPrefab(world, name);
         EXPECT_TRUE(r.ok()) << r.error;
+        for (const auto& m : r.missing) ADD_FAILURE() << m.message;
         for (const auto& object : r.objects) CheckFolderLists("prefab " + name, *object);
     }
 }

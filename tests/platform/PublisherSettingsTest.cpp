@@ -42,7 +42,7 @@ TEST(Content, PathsStayInsideAndFoldersAreNotFiles) {
     TestSupport::TempDir dir;
     std::string out, error;
     EXPECT_FALSE(Content::ReadFile(dir.path(), out, error));
-    EXPECT_NE(error.find("not a readable file"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 }  // namespace

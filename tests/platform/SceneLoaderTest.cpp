@@ -2,6 +2,9 @@
 
 #include "TestSupport.h"
 #include "platform/AssetDatabase.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 #include "platform/TestComponents.h"
@@ -154,6 +157,114 @@ TEST_F(SceneLoaderTest, OverridesReplaceWhatThePrefabSaid) {
     EXPECT_EQ(e->_points[1]->gameObject().sceneId(), "y");
     EXPECT_FALSE(e->_target);             // null given at the instance stays null
     EXPECT_EQ(e->_object.get(), f);       // the prefab names its own root by its own id
+}
+
+TEST_F(SceneLoaderTest, OverridesSwitchAComponentAndSetItsFieldsTogether) {
+    struct Case {
+        const char* name;
+        const char* override;
+        bool enabled;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"both", R"({"enabled": false, "label": "quiet"})", false, "quiet"},
+        {"enabled alone", R"({"enabled": false})", false, "bird"},
+        {"fields alone", R"({"label": "loud"})", true, "loud"},
+        {"switched back on", R"({"label": "again", "enabled": true})", true, "again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        auto r = SceneLoader::LoadSceneText(
+            w, std::string(R"({"objects": [{"prefab": "Bird", "id": "b", "overrides": {"": {"components": {"Probe": )") +
+                   c.override + "}}}}]}",
+            "content/scenes/T.json");
+        ASSERT_TRUE(r.ok()) << r.error;
+        auto* probe = r.objects.front()->GetComponent<TestTypes::Probe>();
+        ASSERT_TRUE(probe);
+        EXPECT_EQ(probe->enabled(), c.enabled);
+        EXPECT_EQ(probe->label, c.label);
+    }
+    auto bad = Load(R"({"objects": [{"prefab": "Bird", "id": "b", "overrides": {"": {"components": {"Probe": {"enabled": "no", "label": "x"}}}}}]})");
+    EXPECT_EQ(bad.error, "content/scenes/T.json: object 'b', component 'Probe', field 'enabled': expected true or false");
+    auto unknown = Load(R"({"objects": [{"prefab": "Bird", "id": "b", "overrides": {"": {"components": {"Probe": {"enabled": false, "lable": "x"}}}}}]})");
+    EXPECT_EQ(unknown.error, "content/scenes/T.json: object 'b', component 'Probe', field 'lable': unknown field of Tests.Probe");
+}
+
+class MissingContentTest : public SceneLoaderTest {
+protected:
+    void SetUp() override {
+        SceneLoaderTest::SetUp();
+        Log::SetSink([this](std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override {
+        Log::SetSink({});
+        SceneLoaderTest::TearDown();
+    }
+    std::vector<std::string> logged;
+};
+
+TEST_F(MissingContentTest, MissingArtAndSoundAreLoggedOnceAndTheSceneLoads) {
+    content.Write("art/damaged.png", "not a picture");
+    content.Write("prefabs/Swing.json", R"({"name": "Swing", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "art/swing.svg"}}]})");
+    auto r = Load(R"({"objects": [
+        {"id": "bench", "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "art/bench.svg"}},
+            {"type": "AudioSource", "fields": {"clip": "sounds/creak.wav"}},
+            {"type": "AudioSource", "fields": {"clip": "sounds/creak.wav"}}]},
+        {"id": "pond", "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "art/damaged.png"}},
+            {"type": "AudioSource", "fields": {"clip": "sounds/creak.wav"}}]},
+        {"prefab": "Swing", "id": "swing"}
+    ]})");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.objects.size(), 3u);
+    auto* bench = r.objects[0]->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(bench && bench->sprite);
+    EXPECT_TRUE(bench->sprite->isPlaceholder());
+    auto* creak = r.objects[0]->GetComponent<AudioSource>();
+    ASSERT_TRUE(creak && creak->clip);
+    EXPECT_TRUE(creak->clip->isPlaceholder());
+    EXPECT_EQ(creak->clip->length(), 0);
+    EXPECT_EQ(creak->clip->chunk(), nullptr);
+
+    const std::vector<std::string> expected = {
+        "content/scenes/T.json: object 'bench', component 'SpriteRenderer', field 'sprite': "
+        "sprite 'art/bench.svg' is missing, drawn as a placeholder",
+        "content/scenes/T.json: object 'bench', component 'AudioSource', field 'clip': "
+        "audio clip 'sounds/creak.wav' is missing, plays nothing",
+        "content/scenes/T.json: object 'pond', component 'SpriteRenderer', field 'sprite': "
+        "sprite 'art/damaged.png' cannot be read (not a readable image",
+        "content/scenes/T.json: object 'pond', component 'AudioSource', field 'clip': "
+        "audio clip 'sounds/creak.wav' is missing, plays nothing",
+        "content/prefabs/Swing.json: object 'Swing', component 'SpriteRenderer', field 'sprite': "
+        "sprite 'art/swing.svg' is missing, drawn as a placeholder",
+    };
+    ASSERT_EQ(r.missing.size(), expected.size());
+    ASSERT_EQ(logged.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(r.missing[i].message.rfind(expected[i], 0), 0u) << r.missing[i].message;
+        EXPECT_EQ(logged[i], r.missing[i].message);
+    }
+    EXPECT_EQ(r.missing[0].object, "bench");
+    EXPECT_EQ(r.missing[0].path, "art/bench.svg");
+    EXPECT_EQ(r.missing[1].kind, "audio clip");
+}
+
+TEST_F(MissingContentTest, ABrokenFileIsStillRefusedAndSaysNothingOfItsArt) {
+    const char* scenes[] = {
+        R"({"objects": [{"id": "a", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/a.svg"}}]},)",
+        R"({"objects": [{"id": "a", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/a.svg", "flipX": 3}}]}]})",
+        R"({"objects": [{"id": "a", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "../art/a.svg"}}]}]})",
+    };
+    for (const char* text : scenes) {
+        auto r = Load(text);
+        EXPECT_FALSE(r.ok()) << text;
+        EXPECT_TRUE(r.objects.empty());
+        EXPECT_TRUE(r.missing.empty());
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_F(SceneLoaderTest, PrefabPlacedAtRunTime) {

@@ -98,7 +98,12 @@ const AudioClip* AudioClips::Load(std::string_view path, std::string& error) {
     const std::string shown(path);
     auto& cache = TheCache();
     const AudioClip* found = nullptr;
-    if (!cache.Find(path, found, error) || found) return found;
+    if (!cache.Find(path, found, error)) return nullptr;
+    if (found) {
+        if (!found->_placeholder) return found;
+        error = found->_why;
+        return nullptr;
+    }
 
     std::string bytes, readError;
     if (!Content::ReadText(path, bytes, readError)) {
@@ -140,6 +145,28 @@ const AudioClip* AudioClips::Load(std::string_view path, std::string& error) {
     return cache.Keep(path, std::move(clip));
 }
 
-const AudioClip* AudioClip::LoadResource(std::string_view path, std::string& error) { return AudioClips::Load(path, error); }
+const AudioClip* AudioClips::Silent(std::string_view path, std::string_view why) {
+    auto& cache = TheCache();
+    const AudioClip* found = nullptr;
+    std::string error;
+    if (!cache.Find(path, found, error)) return nullptr;
+    if (found) return found;
+    std::unique_ptr<AudioClip> clip(new AudioClip());
+    clip->_path = std::string(path);
+    clip->_name = NameOf(path);
+    clip->_placeholder = true;
+    clip->_why = std::string(why);
+    return cache.Keep(path, std::move(clip));
+}
+
+const AudioClip* AudioClip::LoadResource(std::string_view path, std::string& error) {
+    if (const AudioClip* clip = AudioClips::Load(path, error)) return clip;
+    if (!Content::IsSafeRelative(path)) return nullptr;  // a path out of the folder is a broken file
+    const AudioClip* silent = AudioClips::Silent(path, error);
+    MissingContent::Report(ResourceKind, path,
+                           Content::Present(path) ? "cannot be read (" + error + "), plays nothing"
+                                                  : std::string("is missing, plays nothing"));
+    return silent;
+}
 
 }  // namespace Platform

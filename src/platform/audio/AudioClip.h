@@ -23,6 +23,8 @@ public:
 
     const std::string& path() const { return _path; }
     const std::string& name() const { return _name; }
+    // Stands in for a sound that is missing or cannot be decoded: no samples, no length.
+    bool isPlaceholder() const { return _placeholder; }
     // Seconds at the device's rate.
     double length() const { return _length; }
     // Null for a clip that holds no samples (an OGG read while no device was open).
@@ -35,6 +37,8 @@ private:
     std::string _path;
     std::string _name;
     double _length = 0;
+    bool _placeholder = false;
+    std::string _why;  // of a placeholder: why the sound could not be loaded
     std::vector<std::uint8_t> _samples;
     // Points into _samples; `allocated` 0, so the mixer never frees it.
     mutable Mix_Chunk _chunk{};
@@ -46,6 +50,9 @@ public:
     // path is unsafe or the file is missing or no sound (the caller names the path, as the
     // scene loader does).
     static const AudioClip* Load(std::string_view path, std::string& error);
+    // The silent clip for a path whose sound could not be loaded (made once, then cached);
+    // `why` is what Load said.
+    static const AudioClip* Silent(std::string_view path, std::string_view why);
     // The clip's name for a content path: "sounds/pop.wav" is "pop".
     static std::string NameOf(std::string_view path);
 };

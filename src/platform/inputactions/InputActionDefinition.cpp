@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/JsonFile.h"
 
 namespace Platform {
 
@@ -176,7 +177,10 @@ std::string NameOf(const Json& j) {
 std::unique_ptr<InputActionDefinition> InputActionDefinition::Parse(std::string_view json, std::string& error) {
     Json root;
     try {
-        root = Json::parse(json);
+        ParseJson(json, root);
+    } catch (const JsonTooBig& e) {
+        error = e.what();
+        return nullptr;
     } catch (const Json::parse_error& e) {
         // Say where and why, not what was last read: that may be anything in the file.
         std::string what = e.what();
@@ -322,7 +326,7 @@ const InputActionDefinition* InputActionDefinition::LoadResource(std::string_vie
     const InputActionDefinition* found = nullptr;
     if (!cache.Find(path, found, error) || found) return found;
     std::string text, readError;
-    if (!Content::ReadText(path, text, readError)) {
+    if (!Content::ReadText(path, text, readError, Content::MaxJsonBytes)) {
         error = readError;
         return nullptr;
     }

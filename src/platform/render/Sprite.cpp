@@ -131,7 +131,12 @@ bool Sprite::Rasterize(float bucket, int maxSide) const {
 const Sprite* Sprites::Load(std::string_view path, std::string& error) {
     auto& cache = TheCache();
     const Sprite* found = nullptr;
-    if (!cache.Find(path, found, error) || found) return found;
+    if (!cache.Find(path, found, error)) return nullptr;
+    if (found) {
+        if (!found->_placeholder) return found;
+        error = found->_why;
+        return nullptr;
+    }
 
     std::string bytes, readError;
     if (!Content::ReadText(path, bytes, readError)) {
@@ -173,8 +178,36 @@ const Sprite* Sprites::Load(std::string_view path, std::string& error) {
     return raw;
 }
 
+const Sprite* Sprites::Placeholder(std::string_view path, std::string_view why) {
+    auto& cache = TheCache();
+    const Sprite* found = nullptr;
+    std::string error;
+    if (!cache.Find(path, found, error)) return nullptr;
+    if (found) return found;
+    std::unique_ptr<Sprite> sprite(new Sprite());
+    sprite->_path = std::string(path);
+    sprite->_vector = true;
+    sprite->_bytes =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        R"(<rect x="6" y="6" width="88" height="88" rx="18" fill="#8C8C8C" fill-opacity="0.6"/></svg>)";
+    sprite->_width = sprite->_height = static_cast<int>(Sprite::DefaultPixelsPerUnit);
+    sprite->_bucket = 0;  // rasterised where it is first drawn
+    sprite->_index = cache.size();
+    sprite->_placeholder = true;
+    sprite->_why = std::string(why);
+    return cache.Keep(path, std::move(sprite));
+}
+
 std::size_t Sprites::count() { return TheCache().size(); }
 
-const Sprite* Sprite::LoadResource(std::string_view path, std::string& error) { return Sprites::Load(path, error); }
+const Sprite* Sprite::LoadResource(std::string_view path, std::string& error) {
+    if (const Sprite* sprite = Sprites::Load(path, error)) return sprite;
+    if (!Content::IsSafeRelative(path)) return nullptr;  // a path out of the folder is a broken file
+    const Sprite* placeholder = Sprites::Placeholder(path, error);
+    MissingContent::Report(ResourceKind, path,
+                           Content::Present(path) ? "cannot be read (" + error + "), drawn as a placeholder"
+                                                  : std::string("is missing, drawn as a placeholder"));
+    return placeholder;
+}
 
 }  // namespace Platform

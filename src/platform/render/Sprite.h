@@ -28,6 +28,9 @@ public:
     Sprite& operator=(const Sprite&) = delete;
 
     const std::string& path() const { return _path; }  // content-relative
+    // Stands in for art that is missing or cannot be decoded: a flat rounded grey box of
+    // one unit, keeping the path the scene named.
+    bool isPlaceholder() const { return _placeholder; }
     bool isVector() const { return _vector; }
     // Natural size in pixels: the SVG's width and height (or viewBox), the bitmap's pixels.
     int width() const { return _width; }
@@ -64,6 +67,8 @@ private:
     std::size_t _index = 0;
     int _width = 0, _height = 0;
     bool _vector = false;
+    bool _placeholder = false;
+    std::string _why;  // of a placeholder: why the art could not be loaded
     // The raster is a cache of the art, refreshed while drawing.
     mutable SDL_Surface* _surface = nullptr;
     mutable float _bucket = 1;
@@ -79,6 +84,9 @@ public:
     // Loads a file once (later calls answer the same sprite); nullptr with `error` set when
     // the path is unsafe or the file cannot be read as an image.
     static const Sprite* Load(std::string_view path, std::string& error);
+    // The placeholder for a path whose art could not be loaded (made once, then cached
+    // like the art); `why` is what Load said.
+    static const Sprite* Placeholder(std::string_view path, std::string_view why);
     static std::size_t count();
 };
 

@@ -4,7 +4,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Content.h"
+#include "platform/JsonFile.h"
 #include "platform/Fields.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/ShapeRenderer.h"
@@ -290,7 +293,7 @@ private:
         if (a.kind == AttachmentKind::Sprite) {
             std::string spritePath, error;
             if (!Text(j, p, "path", spritePath, true)) return false;
-            a.sprite = Sprites::Load(spritePath, error);
+            a.sprite = Sprite::LoadResource(spritePath, error);  // missing art: a placeholder
             if (!a.sprite) return Fail(Join(p, "path"), "cannot load sprite '" + spritePath + "': " + error);
             if (!hasSize) a.size = a.sprite->size();
         }
@@ -543,10 +546,12 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
     if (found) return found;
 
     std::string text;
-    if (!Content::ReadText(path, text, why)) return fail(why);
+    if (!Content::ReadText(path, text, why, Content::MaxJsonBytes)) return fail(why);
     Json root;
     try {
-        root = Json::parse(text);
+        ParseJson(text, root);
+    } catch (const JsonTooBig& e) {
+        return fail(e.what());
     } catch (const Json::parse_error& e) {
         why = "not valid JSON (byte ";
         why.append(std::to_string(e.byte)).append(")");

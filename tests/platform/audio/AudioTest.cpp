@@ -10,6 +10,7 @@
 #include "AllocationCount.h"
 #include "TestSupport.h"
 #include "platform/AssetDatabase.h"
+#include "platform/Log.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/TestComponents.h"
@@ -187,13 +188,18 @@ TEST_F(Audio, ABadClipIsRefusedWithTheFileNamed) {
         EXPECT_FALSE(AudioClips::Load(c.path, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    // In a scene the message names the scene file, the field and the clip's file.
+    // In a scene the clip stays silent and the log line names the scene file, the object,
+    // the field and the clip's file.
     content.Write("scenes/Other.json", R"({"objects": [{"id": "s", "name": "S", "components": [
         {"type": "AudioSource", "fields": {"clip": "sounds/notes.wav"}}]}]})");
+    std::vector<std::string> logged;
+    Log::SetSink([&](std::string_view line) { logged.emplace_back(line); });
     std::string error;
-    EXPECT_FALSE(engine.scenes().LoadNow("Other", error));
-    for (const char* part : {"Other.json", "clip", "sounds/notes.wav", "not a WAV or OGG sound"})
-        EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
+    EXPECT_TRUE(engine.scenes().LoadNow("Other", error)) << error;
+    Log::SetSink({});
+    ASSERT_EQ(logged.size(), 1u);
+    for (const char* part : {"Other.json", "object 's'", "clip", "sounds/notes.wav", "not a WAV or OGG sound", "plays nothing"})
+        EXPECT_NE(logged[0].find(part), std::string::npos) << part << " missing from: " << logged[0];
 }
 
 TEST_F(Audio, AClipPlaysForItsLengthThenEndsByItself) {

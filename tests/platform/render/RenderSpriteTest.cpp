@@ -17,12 +17,14 @@ TEST_F(RenderSprite, FieldReadsContentPathsAndNamesTheBrokenOnes) {
     struct Case {
         Json value;
         std::string error;  // empty: loads
+        bool placeholder = false;
     };
     const Case cases[] = {
         {"render/halves.svg", ""},
         {nullptr, ""},
-        {"render/missing.svg", "cannot load sprite 'render/missing.svg': cannot open"},
-        {"render/broken.svg", "cannot load sprite 'render/broken.svg': not a readable SVG image"},
+        // Missing or undecodable art is no broken file: a placeholder stands in.
+        {"render/missing.svg", "", true},
+        {"render/broken.svg", "", true},
         {"../data/render/halves.svg", "cannot load sprite '../data/render/halves.svg': the path must stay inside"},
         {"/etc/passwd", "cannot load sprite '/etc/passwd': the path must stay inside"},
         {42, "expected a sprite path, got an integer"},
@@ -36,6 +38,7 @@ TEST_F(RenderSprite, FieldReadsContentPathsAndNamesTheBrokenOnes) {
         if (c.error.empty()) {
             EXPECT_FALSE(ctx.failed()) << ctx.error();
             EXPECT_EQ(FieldCodec<const Sprite*>::Write(sprite), c.value);
+            EXPECT_EQ(sprite && sprite->isPlaceholder(), c.placeholder);
         } else {
             EXPECT_TRUE(ctx.failed());
             EXPECT_NE(ctx.error().find(c.error), std::string::npos) << ctx.error();
@@ -64,13 +67,15 @@ TEST_F(RenderSprite, SceneFilesSetRendererFields) {
     EXPECT_EQ(shape->shape, ShapeKind::Polygon);
     EXPECT_EQ(shape->points.size(), 3u);
 
-    auto broken = SceneLoader::LoadSceneText(world, R"({"objects": [
+    auto missing = SceneLoader::LoadSceneText(world, R"({"objects": [
         {"id": "bird", "name": "Bird", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/nowhere.png"}}]}
     ]})", "content/scenes/T.json");
-    EXPECT_FALSE(broken.ok());
-    EXPECT_NE(broken.error.find("content/scenes/T.json"), std::string::npos) << broken.error;
-    EXPECT_NE(broken.error.find("field 'sprite'"), std::string::npos) << broken.error;
-    EXPECT_NE(broken.error.find("cannot load sprite 'art/nowhere.png'"), std::string::npos) << broken.error;
+    ASSERT_TRUE(missing.ok()) << missing.error;
+    ASSERT_EQ(missing.missing.size(), 1u);
+    EXPECT_NE(missing.missing[0].message.find("content/scenes/T.json"), std::string::npos) << missing.missing[0].message;
+    EXPECT_NE(missing.missing[0].message.find("field 'sprite'"), std::string::npos) << missing.missing[0].message;
+    EXPECT_NE(missing.missing[0].message.find("sprite 'art/nowhere.png' is missing"), std::string::npos)
+        << missing.missing[0].message;
 
     auto badShape = SceneLoader::LoadSceneText(world, R"({"objects": [
         {"id": "s", "components": [{"type": "ShapeRenderer", "fields": {"shape": "Hexagon"}}]}
@@ -106,6 +111,24 @@ TEST_F(RenderSprite, BitmapsKeepTheirPixelSize) {
     EXPECT_TRUE(SameColor(At({-0.9f, -0.5f}), Green));
     EXPECT_TRUE(SameColor(At({1.1f, 0}), Sky));
     EXPECT_TRUE(SameColor(At({0, 0.7f}), Sky));
+}
+
+TEST_F(RenderSprite, MissingArtIsDrawnAsAGreyBoxOfOneUnit) {
+    TestSupport::TempContent content;
+    camera->orthographicSize = 0.9f;  // 100 pixels a unit
+    std::string error;
+    const Sprite* box = Sprite::LoadResource("art/gone.svg", error);
+    ASSERT_TRUE(box && box->isPlaceholder());
+    EXPECT_EQ(box->path(), "art/gone.svg");
+    EXPECT_EQ(box->size(), (Vector2{1, 1}));
+    EXPECT_EQ(Sprites::Load("art/gone.svg", error), nullptr) << "a direct load still says the art is not there";
+    EXPECT_EQ(Sprite::LoadResource("art/./gone.svg", error), box) << "one placeholder a path";
+
+    GameObject* go = world.CreateGameObject("gone");
+    go->AddComponent<SpriteRenderer>()->sprite = box;
+    render.DrawFrame();
+    EXPECT_FALSE(SameColor(At({0, 0}), Sky)) << "visible";
+    EXPECT_TRUE(SameColor(At({0.6f, 0}), Sky)) << "one unit wide";
 }
 
 class RenderRaster : public Scene {

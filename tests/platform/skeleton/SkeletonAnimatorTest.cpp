@@ -372,8 +372,16 @@ TEST(SkeletonEvents, ABadEventKeyNamesItsField) {
     EXPECT_NE(error.find("animations.a.events[0].volume"), std::string::npos) << error;
     EXPECT_FALSE(SkeletonTest::Load(content, "bad2", R"({"bones": [{"name": "root"}], "slots": [],
         "skins": {"default": {"attachments": {}}},
-        "animations": {"a": {"duration": 1, "events": [{"time": 0.5, "sound": "sounds/none.wav"}]}}})", error));
+        "animations": {"a": {"duration": 1, "events": [{"time": 0.5, "sound": "../sounds/none.wav"}]}}})", error));
     EXPECT_NE(error.find("events[0].sound"), std::string::npos) << error;
+    // A missing sound is no broken skeleton: the key stays and plays nothing.
+    const SkeletonData* quiet = SkeletonTest::Load(content, "quiet", R"({"bones": [{"name": "root"}], "slots": [],
+        "skins": {"default": {"attachments": {}}},
+        "animations": {"a": {"duration": 1, "events": [{"time": 0.5, "sound": "sounds/none.wav"}]}}})", error);
+    ASSERT_TRUE(quiet) << error;
+    ASSERT_EQ(quiet->animations().at(0).events.size(), 1u);
+    ASSERT_TRUE(quiet->animations().at(0).events[0].sound);
+    EXPECT_TRUE(quiet->animations().at(0).events[0].sound->isPlaceholder());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/TestComponents.h"
 #include "platform/SceneLoader.h"
 #include "platform/skeleton/AnimationReference.h"
+#include "platform/render/Sprite.h"
 #include "platform/skeleton/SkeletonPose.h"
 
 using namespace Platform;
@@ -171,8 +172,8 @@ TEST_F(SkeletonData_, BrokenFilesNameTheFileAndTheField) {
         {"keyname", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"Dress": {"attachments": {"s": {"hat": {"type": "circle"}}}}},
             "animations": {"fly": {"slots": {"s": {"attachment": [{"time": 0, "name": "hat"}, {"time": 1, "name": "cap"}]}}}}})",
          "animations.fly.slots.s.attachment[1].name: no skin has an attachment 'cap' for slot 's'"},
-        {"sprite", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"default": {"attachments": {"s": {"a": {"type": "sprite", "path": "art/none.png"}}}}}})",
-         "skins.default.attachments.s.a.path: cannot load sprite 'art/none.png': "},
+        {"sprite", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"default": {"attachments": {"s": {"a": {"type": "sprite", "path": "../none.png"}}}}}})",
+         "skins.default.attachments.s.a.path: cannot load sprite '../none.png': "},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -184,6 +185,13 @@ TEST_F(SkeletonData_, BrokenFilesNameTheFileAndTheField) {
     std::string error;
     EXPECT_EQ(SkeletonData::LoadResource("skeletons/absent.json", error), nullptr);
     EXPECT_NE(error.find("content/skeletons/absent.json"), std::string::npos) << error;
+    // Missing art is no broken skeleton: a placeholder is drawn in its place.
+    const SkeletonData* noArt = SkeletonTest::Load(content, "noart", "{" + bones + R"(, "slots": [{"name": "s", "bone": "wing"}], "skins": {"default": {"attachments": {"s": {"a": {"type": "sprite", "path": "art/none.png"}}}}}})", error);
+    ASSERT_TRUE(noArt) << error;
+    ASSERT_EQ(noArt->skins()[0].attachments.size(), 1u);
+    const Sprite* drawn = noArt->skins()[0].attachments[0].attachment.sprite;
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->isPlaceholder());
 }
 
 // A component of a later game area, holding references as scene fields.

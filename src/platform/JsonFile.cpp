@@ -1,0 +1,88 @@
+#include "platform/JsonFile.h"
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the document as the library's own parser does, counting on the way: as fast as a
+// plain parse (a parse callback costs a quarter more).
+class CappedBuilder {
+public:
+    explicit CappedBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(Json::number_integer_t v) { return Put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return Put(v); }
+    bool string(std::string& v) { return Put(std::move(v)); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& k) {
+        _key = std::move(k);
+        return true;
+    }
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const Json::exception& e) {
+        if (auto* p = dynamic_cast<const Json::parse_error*>(&e)) throw *p;
+        if (auto* o = dynamic_cast<const Json::out_of_range*>(&e)) throw *o;
+        throw Json::other_error::create(501, e.what(), nullptr);
+    }
+
+private:
+    Json* Add(Json&& v) {
+        if (++_values > JsonLimits::MaxValues)
+            throw JsonTooBig("more than " + std::to_string(JsonLimits::MaxValues) + " values");
+        if (_open.empty()) {
+            _root = std::move(v);
+            return &_root;
+        }
+        Json& top = *_open.back();
+        if (top.is_array()) {
+            top.push_back(std::move(v));
+            return &top.back();
+        }
+        Json& slot = top[_key];  // a repeated key: the last one holds, as in the library
+        slot = std::move(v);
+        return &slot;
+    }
+    bool Put(Json&& v) {
+        Add(std::move(v));
+        return true;
+    }
+    bool Open(Json&& v) {
+        if (_open.size() >= static_cast<std::size_t>(JsonLimits::MaxDepth))
+            throw JsonTooBig("nested more than " + std::to_string(JsonLimits::MaxDepth) + " deep");
+        _open.push_back(Add(std::move(v)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Json*> _open;
+    std::string _key;
+    std::size_t _values = 0;
+};
+
+}  // namespace
+
+void ParseJson(std::string_view text, nlohmann::json& out) {
+    Json root;
+    CappedBuilder builder(root);
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    out = std::move(root);
+}
+
+}  // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Platform {
+
+// What one JSON file of content or settings may hold: a file of many small values or of
+// deep nesting must not exhaust memory (or the readers' recursion).
+struct JsonLimits {
+    static constexpr int MaxDepth = 256;
+    static constexpr std::size_t MaxValues = 1'000'000;
+};
+
+// A JSON text beyond JsonLimits; what() says which limit ("nested more than 256 deep").
+class JsonTooBig : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// nlohmann::json::parse with the limits: the library's exceptions for a text that is no JSON,
+// JsonTooBig for one beyond the limits. Every JSON file of the game is parsed here.
+void ParseJson(std::string_view text, nlohmann::json& out);
+
+}  // namespace Platform
