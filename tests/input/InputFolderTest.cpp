@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
 #include "platform/World.h"
+#include "platform/inputactions/InputActionDefinition.h"
 #include "platform/inputactions/InputActions.h"
 
 using namespace Platform;
@@ -171,6 +172,18 @@ TEST_F(Gate, TheSetCarriesTheUIMapSwitchedOff) {
         EXPECT_EQ(actions[i]->enabled(), false) << "a new set is off until the gate opens it";
     }
     EXPECT_FALSE(set.UI().enabled());
+}
+
+// Every start builds this set: a binding to a control this platform lacks binds nothing and
+// only adds noise, so the game binds none.
+TEST(MainInputSet, BindsOnlyControlsThePlatformHas) {
+    std::string error;
+    const auto definition = InputActionDefinition::Parse(Input::MainInput::Json, error);
+    ASSERT_TRUE(definition) << error;
+    for (const auto& map : definition->maps())
+        for (const auto& binding : map.bindings)
+            EXPECT_TRUE(binding.isComposite || InputControlPath::Parse(binding.path).known())
+                << map.name << ": " << binding.path;
 }
 
 TEST_F(Gate, SurvivesSceneLoadsAndTheLatchWithIt) {
