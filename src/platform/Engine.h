@@ -69,6 +69,9 @@ public:
 
     // Pieces of Run, for tests and benchmarks.
     bool Init(const EngineOptions& options, std::string& error);
+    // Turns SDL's queued events into input and lifecycle changes; the loops call it before
+    // each frame.
+    void PumpEvents();
     void Frame(double realDelta);
     void Shutdown();
 
@@ -90,7 +93,7 @@ public:
     bool quitRequested() const { return _quitRequested; }
 
 private:
-    void PumpEvents();
+    void OnLowMemory();
     void RunHooks(FrameStep step);
     int RunWindowed();
     int RunHeadless();

@@ -160,6 +160,21 @@ TEST_F(Gate, PositionFollowsTheCursorAndOnlyTheFirstFinger) {
     EXPECT_EQ(log, "C") << "a second finger starts no click";
 }
 
+// A finger whose lift was lost (the app went away meanwhile) must not hold the bird: the
+// release of every held pointer ends the click, and the next finger clicks again.
+TEST_F(Gate, ALostLiftEndsTheClickAndTheNextFingerClicks) {
+    InputFolder::EnableInfinity();
+    Send(Kind::Down, {50, 60}, Device::Touch, 0);
+    Frame();
+    InputDevices::ReleaseAll();
+    Frame();
+    EXPECT_EQ(log, "CE");
+    Send(Kind::Down, {300, 200}, Device::Touch, 0);
+    Frame();
+    EXPECT_EQ(log, "CEC");
+    EXPECT_EQ(InputFolder::GetInputPosition(), (Vector2{300, 200}));
+}
+
 TEST_F(Gate, TheSetCarriesTheUIMapSwitchedOff) {
     Input::MainInput set;
     const auto& actions = set.actions();

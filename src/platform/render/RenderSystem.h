@@ -53,6 +53,10 @@ public:
     // The graphics device was reset (a phone back from the background, a driver restart):
     // every texture is made again from its sprite's raster.
     void OnTexturesLost();
+    // Low memory: every texture goes (each is made again from its raster when next drawn).
+    // Answers how many there were.
+    int DropCaches();
+    int textureCount() const;
     Vector2 DrawableSize() const;
 
     // Of the last frame: one SDL_RenderGeometry call is one draw call.
