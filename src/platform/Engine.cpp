@@ -230,9 +230,10 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::OnLowMemory() {
-    const int textures = _render ? _render->DropCaches() : 0;
-    Log::Write("Low memory: " + std::to_string(textures) + (textures == 1 ? " texture" : " textures") +
-               " dropped, made again when drawn");
+    RenderSystem::Dropped dropped;
+    if (_render) dropped = _render->DropCaches();
+    Log::Write("Low memory: " + std::to_string(dropped.textures) + " textures and " + std::to_string(dropped.rasters) +
+               " rasters dropped, made again when drawn");
 }
 
 void Engine::PumpEvents() {

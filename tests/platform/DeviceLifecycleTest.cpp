@@ -212,38 +212,58 @@ TEST_F(DeviceLifecycle, TerminatingSavesAndQuits) {
     EXPECT_THAT(LogText(), ::testing::HasSubstr("Application terminating"));
 }
 
-TEST_F(DeviceLifecycle, LowMemoryDropsTexturesAndTheyComeBackWhenDrawn) {
-    fs::create_directories(content.path() / "render");
-    fs::copy_file(fs::path(PIPIT_TEST_DATA) / "render" / "halves.svg", content.path() / "render" / "halves.svg");
+// Textures all go; of the rasters only those of art not drawn lately. Both come back when drawn.
+TEST_F(DeviceLifecycle, LowMemoryDropsTexturesAndIdleRastersThatComeBackWhenDrawn) {
+    fs::create_directories(content.path() / "art");
+    fs::copy_file(fs::path(PIPIT_TEST_DATA) / "render" / "halves.svg", content.path() / "art" / "shown.svg");
+    fs::copy_file(fs::path(PIPIT_TEST_DATA) / "render" / "halves.svg", content.path() / "art" / "idle.svg");
     Start(true);
     GameObject* eye = engine.world().CreateGameObject("camera");
     eye->transform().SetPosition({0, 0, -10});
     eye->AddComponent<Camera>();
     std::string error;
-    const Sprite* art = Sprites::Load("render/halves.svg", error);
-    ASSERT_TRUE(art) << error;
-    GameObject* go = engine.world().CreateGameObject("art");
-    go->transform().SetLocalScale({10, 10, 1});
-    go->AddComponent<SpriteRenderer>()->sprite = art;
+    auto place = [&](const char* path, float x) {
+        const Sprite* art = Sprites::Load(path, error);
+        EXPECT_TRUE(art) << error;
+        GameObject* go = engine.world().CreateGameObject(path);
+        go->transform().SetPosition({x, 0, 0});
+        go->transform().SetLocalScale({10, 10, 1});
+        SpriteRenderer* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = art;
+        return r;
+    };
+    const Sprite* shown = place("art/shown.svg", -2.5f)->sprite;
+    SpriteRenderer* idle = place("art/idle.svg", 2.5f);
     TestSupport::TempDir shots;
-    ASSERT_TRUE(engine.render().Screenshot(shots.path() / "before.png", error)) << error;
-    Color before;
-    ASSERT_TRUE(engine.render().ReadPixel(150, 100, before));
-    ASSERT_GT(engine.render().textureCount(), 0);
+    auto draw = [&] { ASSERT_TRUE(engine.render().Screenshot(shots.path() / "frame.png", error)) << error; };
+    auto pixel = [&](int x) {
+        Color c;
+        EXPECT_TRUE(engine.render().ReadPixel(x, 100, c));
+        return std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
+    };
+    draw();
+    const std::string shownBefore = pixel(100), idleBefore = pixel(200);
+    idle->gameObject().SetActive(false);
+    draw();
+    draw();
+    ASSERT_EQ(engine.render().textureCount(), 2);
+    ASSERT_TRUE(idle->sprite->surface());
 
     Push(SDL_APP_LOWMEMORY);
     engine.PumpEvents();
     EXPECT_EQ(engine.render().textureCount(), 0);
+    EXPECT_TRUE(shown->surface()) << "drawn a frame ago: kept";
+    EXPECT_FALSE(idle->sprite->surface());
     EXPECT_FALSE(engine.quitRequested());
-    EXPECT_THAT(LogText(), ::testing::HasSubstr("Low memory: 1 texture dropped"));
+    EXPECT_THAT(LogText(), ::testing::HasSubstr("Low memory: 2 textures and 1 rasters dropped"));
 
-    ASSERT_TRUE(engine.render().Screenshot(shots.path() / "after.png", error)) << error;
-    Color after;
-    ASSERT_TRUE(engine.render().ReadPixel(150, 100, after));
-    EXPECT_EQ(engine.render().textureCount(), 1);
-    EXPECT_EQ(after.R8(), before.R8());
-    EXPECT_EQ(after.G8(), before.G8());
-    EXPECT_EQ(after.B8(), before.B8());
+    const int rasterised = idle->sprite->rasterizations();
+    idle->gameObject().SetActive(true);
+    draw();
+    EXPECT_EQ(engine.render().textureCount(), 2);
+    EXPECT_EQ(idle->sprite->rasterizations(), rasterised + 1);
+    EXPECT_EQ(pixel(100), shownBefore);
+    EXPECT_EQ(pixel(200), idleBefore);
 }
 
 // A phone window: landscape only, and the screen kept awake only while the game is in front.

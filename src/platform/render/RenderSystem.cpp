@@ -349,10 +349,12 @@ void RenderSystem::OnTexturesLost() {
     _surfaceTextures.clear();
 }
 
-int RenderSystem::DropCaches() {
-    const int count = textureCount();
+RenderSystem::Dropped RenderSystem::DropCaches() {
+    Dropped dropped;
+    dropped.textures = textureCount();
     OnTexturesLost();
-    return count;
+    dropped.rasters = Sprites::DropRasters(_frame);
+    return dropped;
 }
 
 int RenderSystem::textureCount() const {

@@ -80,6 +80,9 @@ public:
     // the path is unsafe or the file cannot be read as an image.
     static const Sprite* Load(std::string_view path, std::string& error);
     static std::size_t count();
+    // Low memory: the rasters of SVG art not drawn in render frame `frame` nor the one before
+    // go, each made again when next drawn. Answers how many went.
+    static int DropRasters(std::uint64_t frame);
 };
 
 }  // namespace Platform
