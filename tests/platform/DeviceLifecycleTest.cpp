@@ -14,12 +14,12 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/InputDevices.h"
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 #include "platform/inputactions/InputActions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace fs = std::filesystem;
