@@ -8,7 +8,8 @@
 namespace Input {
 
 // Only the first touch is bound in the gameplay map: a second finger neither presses nor
-// moves. The UI map is the ordinary one; devices this platform lacks bind nothing.
+// moves. The UI map keeps the ordinary actions, but binds only the pointer: a phone has no
+// gamepad, keyboard, pen or XR controller, and a binding to one would bind nothing.
 const char* const MainInput::Json = R"json({
   "name": "MainInput",
   "maps": [
@@ -40,32 +41,10 @@ const char* const MainInput::Json = R"json({
         {"name": "TrackedDeviceOrientation", "type": "PassThrough", "expectedControlType": "Quaternion"}
       ],
       "bindings": [
-        {"path": "<Gamepad>/leftStick", "groups": "Gamepad", "action": "Navigate"},
-        {"path": "<Gamepad>/rightStick", "groups": "Gamepad", "action": "Navigate"},
-        {"path": "<Gamepad>/dpad", "groups": "Gamepad", "action": "Navigate"},
-        {"path": "<Joystick>/stick", "groups": "Joystick", "action": "Navigate"},
-        {"path": "<Keyboard>/w", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/a", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/s", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/d", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/upArrow", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/downArrow", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/leftArrow", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "<Keyboard>/rightArrow", "groups": "Keyboard&Mouse", "action": "Navigate"},
-        {"path": "*/{Submit}", "action": "Submit"},
-        {"path": "*/{Cancel}", "action": "Cancel"},
         {"path": "<Mouse>/position", "groups": "Keyboard&Mouse", "action": "Point"},
-        {"path": "<Pen>/position", "groups": "Keyboard&Mouse", "action": "Point"},
-        {"path": "<Touchscreen>/touch*/position", "groups": "Touch", "action": "Point"},
+        {"path": "<Touchscreen>/touch0/position", "groups": "Touch", "action": "Point"},
         {"path": "<Mouse>/leftButton", "groups": "Keyboard&Mouse", "action": "Click"},
-        {"path": "<Pen>/tip", "groups": "Keyboard&Mouse", "action": "Click"},
-        {"path": "<Touchscreen>/touch*/press", "groups": "Touch", "action": "Click"},
-        {"path": "<XRController>/trigger", "groups": "XR", "action": "Click"},
-        {"path": "<Mouse>/scroll", "groups": "Keyboard&Mouse", "action": "ScrollWheel"},
-        {"path": "<Mouse>/middleButton", "groups": "Keyboard&Mouse", "action": "MiddleClick"},
-        {"path": "<Mouse>/rightButton", "groups": "Keyboard&Mouse", "action": "RightClick"},
-        {"path": "<XRController>/devicePosition", "groups": "XR", "action": "TrackedDevicePosition"},
-        {"path": "<XRController>/deviceRotation", "groups": "XR", "action": "TrackedDeviceOrientation"}
+        {"path": "<Touchscreen>/touch0/press", "groups": "Touch", "action": "Click"}
       ]
     }
   ],

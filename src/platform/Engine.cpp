@@ -42,31 +42,13 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnSignal(int) { g_interrupted = 1; }
 
-// SDL finger ids to touch order: the first finger down is touch 0.
-struct FingerSlots {
-    std::array<SDL_FingerID, InputDevices::MaxTouches> ids{};
-    std::array<bool, InputDevices::MaxTouches> used{};
-    int Acquire(SDL_FingerID id) {
-        for (int i = 0; i < InputDevices::MaxTouches; ++i)
-            if (used[static_cast<std::size_t>(i)] && ids[static_cast<std::size_t>(i)] == id) return i;
-        for (int i = 0; i < InputDevices::MaxTouches; ++i)
-            if (!used[static_cast<std::size_t>(i)]) {
-                used[static_cast<std::size_t>(i)] = true;
-                ids[static_cast<std::size_t>(i)] = id;
-                return i;
-            }
-        return -1;
-    }
-    int Find(SDL_FingerID id) const {
-        for (int i = 0; i < InputDevices::MaxTouches; ++i)
-            if (used[static_cast<std::size_t>(i)] && ids[static_cast<std::size_t>(i)] == id) return i;
-        return -1;
-    }
-    void Release(int slot) {
-        if (slot >= 0) used[static_cast<std::size_t>(slot)] = false;
-    }
-};
-FingerSlots g_fingers;
+// How many fingers SDL holds on the device, this one included; -1 for a device SDL does not
+// know (events pushed by tests and scripts), where only our own table can tell.
+int SystemFingersDown(SDL_TouchID device) {
+    for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i)
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetNumTouchFingers(device);
+    return -1;
+}
 
 // Mouse positions arrive in window coordinates; the game works in drawable pixels.
 void FeedMouse(PointerEvent::Kind kind, int x, int y) {
@@ -146,7 +128,10 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
     // One finger must never arrive twice, once as a touch and once as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // kept off only while in front, below
+    // A phone: landscape either way up, and the back key comes to the game instead of closing it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 subsystems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
     if (!options.headless && !options.nullRenderer) subsystems |= SDL_INIT_VIDEO;
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -218,6 +203,7 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
     }
     _scenes->ActivateStaged();
     _initialised = true;
+    if (!_paused) SDL_DisableScreenSaver();
     Log::Write("Started in scene " + scene);
     return true;
 }
@@ -289,13 +275,27 @@ void Engine::SetPaused(bool paused) {
     _paused = paused;
     Log::Write(paused ? "Application paused" : "Application resumed");
     if (paused) {
+        // Lifts made while away never arrive.
+        InputDevices::ReleaseAll();
         PlayerPrefs::Checkpoint();
         // The system may end a backgrounded app without a word.
         AnalyticsClient::SendBufferedEvents();
     }
+    // The screen stays on while the game is in front, and may sleep once it is not.
+    if (paused)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
     if (_world)
         if (auto* audio = _world->FindService<AudioSystem>()) audio->SetPaused(paused);
     ApplicationPaused.Raise(paused);
+}
+
+void Engine::OnLowMemory() {
+    RenderSystem::Dropped dropped;
+    if (_render) dropped = _render->DropCaches();
+    Log::Write("Low memory: " + std::to_string(dropped.textures) + " textures and " + std::to_string(dropped.rasters) +
+               " rasters dropped, made again when drawn");
 }
 
 void Engine::PumpEvents() {
@@ -304,6 +304,22 @@ void Engine::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 _quitRequested = true;
+                break;
+            case SDL_APP_TERMINATING:
+                // The system ends the app: what a pause keeps is kept now, then a clean shutdown.
+                Log::Write("Application terminating");
+                PlayerPrefs::Checkpoint();
+                AnalyticsClient::SendBufferedEvents();
+                _quitRequested = true;
+                break;
+            case SDL_APP_LOWMEMORY:
+                OnLowMemory();
+                break;
+            case SDL_KEYDOWN:
+                // The back key never leaves the game: it closes the topmost modal screen, if any.
+                if (!e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE))
+                    Application::PressBack();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -326,6 +342,8 @@ void Engine::PumpEvents() {
                         SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Whoever has the focus now gets the lifts.
+                        InputDevices::ReleaseAll();
                         // Some desktops never give focus (a bare X server): pause only once it was had.
                         if (_sawFocus) SetPaused(true);
                         break;
@@ -353,7 +371,9 @@ void Engine::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                int slot = e.type == SDL_FINGERDOWN ? g_fingers.Acquire(e.tfinger.fingerId) : g_fingers.Find(e.tfinger.fingerId);
+                const int slot = e.type == SDL_FINGERDOWN
+                                     ? InputDevices::AcquireFinger(e.tfinger.fingerId, SystemFingersDown(e.tfinger.touchId))
+                                     : InputDevices::FindFinger(e.tfinger.fingerId);
                 if (slot < 0) break;
                 PointerEvent p;
                 p.kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
@@ -365,7 +385,7 @@ void Engine::PumpEvents() {
                 p.position = {e.tfinger.x * static_cast<float>(Screen::width()),
                               e.tfinger.y * static_cast<float>(Screen::height())};
                 InputDevices::Feed(p);
-                if (e.type == SDL_FINGERUP) g_fingers.Release(slot);
+                if (e.type == SDL_FINGERUP) InputDevices::ReleaseFinger(slot);
                 break;
             }
             default:
@@ -376,6 +396,7 @@ void Engine::PumpEvents() {
 
 int Engine::RunHeadless() {
     while (!_quitRequested && !g_interrupted) {
+        PumpEvents();  // only what the script pushed: there is no window
         if (_script) {
             ScriptRunner::Status s = _script->Advance();
             if (s == ScriptRunner::Status::Finished) break;

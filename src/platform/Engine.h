@@ -88,6 +88,9 @@ public:
     // they keep.
     bool Init(const EngineOptions& options, std::string& error, StartFailure& failure);
     bool Init(const EngineOptions& options, std::string& error);
+    // Turns SDL's queued events into input and lifecycle changes; the loops call it before
+    // each frame.
+    void PumpEvents();
     void Frame(double realDelta);
     // Frame's steps up to its destroy step on a world without an engine: no hooks, scene
     // changes or drawing. `afterStep`, when set, runs where each step's hooks would.
@@ -112,7 +115,7 @@ public:
     bool quitRequested() const { return _quitRequested; }
 
 private:
-    void PumpEvents();
+    void OnLowMemory();
     void RunHooks(FrameStep step);
     int RunWindowed();
     int RunHeadless();

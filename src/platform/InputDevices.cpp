@@ -65,6 +65,56 @@ void InputDevices::Reset() {
     s_mouse = {};
     s_touches = {};
     s_frameCount = 0;
+    s_fingerUsed = {};
+}
+
+int InputDevices::FindFinger(std::int64_t id) {
+    for (std::size_t i = 0; i < s_fingerIds.size(); ++i)
+        if (s_fingerUsed[i] && s_fingerIds[i] == id) return static_cast<int>(i);
+    return -1;
+}
+
+int InputDevices::AcquireFinger(std::int64_t id, int systemFingersDown) {
+    if (const int held = FindFinger(id); held >= 0) return held;
+    if (systemFingersDown >= 0 && systemFingersDown <= 1) Release(false);
+    for (std::size_t i = 0; i < s_fingerUsed.size(); ++i)
+        if (!s_fingerUsed[i]) {
+            s_fingerUsed[i] = true;
+            s_fingerIds[i] = id;
+            return static_cast<int>(i);
+        }
+    return -1;
+}
+
+void InputDevices::ReleaseFinger(int slot) {
+    if (slot >= 0 && slot < MaxTouches) s_fingerUsed[static_cast<std::size_t>(slot)] = false;
+}
+
+void InputDevices::ReleaseAll() { Release(true); }
+
+void InputDevices::Release(bool mouseToo) {
+    // Held as the queue leaves it, so a press still waiting for its frame is released too.
+    auto release = [](const PointerDevice& d, PointerEvent::Device device, int finger) {
+        bool held = d.button.isPressed;
+        Vector2 at = d.position;
+        for (std::size_t i = 0; i < s_queued; ++i) {
+            const PointerEvent& e = s_queue[i];
+            if (e.device != device || (device == PointerEvent::Device::Touch && e.finger != finger)) continue;
+            at = e.position;
+            if (e.kind == PointerEvent::Kind::Down) held = true;
+            if (e.kind == PointerEvent::Kind::Up) held = false;
+        }
+        if (!held) return;
+        PointerEvent up;
+        up.kind = PointerEvent::Kind::Up;
+        up.device = device;
+        up.finger = finger;
+        up.position = at;
+        Feed(up);
+    };
+    if (mouseToo) release(s_mouse, PointerEvent::Device::Mouse, 0);
+    for (int i = 0; i < MaxTouches; ++i) release(s_touches[static_cast<std::size_t>(i)], PointerEvent::Device::Touch, i);
+    s_fingerUsed = {};
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/Math.h"
@@ -43,6 +44,17 @@ public:
     static void BeginFrame();
     static void Reset();
 
+    // The system's finger ids in touch order: the first finger down is touch 0. -1 when
+    // every slot is taken. `systemFingersDown` is how many fingers the system itself says
+    // are down, this one included (-1: it cannot tell); at most 1 means any slot still held
+    // lost its lift, so those are released first and the new finger is the first again.
+    static int AcquireFinger(std::int64_t id, int systemFingersDown = -1);
+    static int FindFinger(std::int64_t id);
+    static void ReleaseFinger(int slot);
+    // A lift that will never come (focus lost, the app paused, a cancelled gesture): every
+    // held pointer gets its release queued and the finger table is emptied.
+    static void ReleaseAll();
+
     static const PointerDevice& mouse() { return s_mouse; }
     static const PointerDevice& touch(int index) { return s_touches[static_cast<std::size_t>(index)]; }
     // The events BeginFrame applied, in arrival order, so the input actions and the UI can
@@ -50,12 +62,16 @@ public:
     static std::span<const PointerEvent> FrameEvents() { return {s_frame.data(), s_frameCount}; }
 
 private:
+    static void Release(bool mouseToo);
+
     static inline std::array<PointerEvent, QueueCapacity> s_queue{};
     static inline std::size_t s_queued = 0;
     static inline PointerDevice s_mouse{};
     static inline std::array<PointerDevice, MaxTouches> s_touches{};
     static inline std::array<PointerEvent, QueueCapacity> s_frame{};
     static inline std::size_t s_frameCount = 0;
+    static inline std::array<std::int64_t, MaxTouches> s_fingerIds{};
+    static inline std::array<bool, MaxTouches> s_fingerUsed{};
 };
 
 }  // namespace Platform

@@ -54,20 +54,59 @@ std::string Timestamp() {
     return buf;
 }
 
-// One entry is one line: each line break ("\n", "\r" or "\r\n") becomes a single space.
+// Length of the well-formed UTF-8 sequence at text[i], 0 if there is none (a stray or
+// missing continuation byte, an overlong form, a surrogate, past U+10FFFF).
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+// One entry is one line of text a terminal shows as it is: each line break ("\n", "\r" or
+// "\r\n") becomes a single space, and bytes that are not UTF-8 or are control characters
+// other than the tab are written as \xNN.
 std::string OneLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\r' || c == '\n') {
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
             out += ' ';
-        } else if (c == '\n') {
-            out += ' ';
-        } else {
-            out += c;
+            continue;
         }
+        const std::size_t n = Utf8Length(text, i);
+        if (n == 0 || (n == 1 && ((u < 0x20 && c != '\t') || u == 0x7F))) {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+            ++i;
+            continue;
+        }
+        out.append(text, i, n);
+        i += n;
     }
     return out;
 }
@@ -144,6 +183,16 @@ void Log::Write(std::string_view text) {
         ++s.dropped;
     }
     if (s.echo) PutLine(stderr, line);
+    if (s.sink) s.sink(body);
+}
+
+void Log::Debug(std::string_view text) {
+    const std::string body = "debug: " + OneLine(text);
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+#ifdef PIPIT_DEBUG
+    if (s.echo) PutLine(stderr, Timestamp() + "\t" + body + "\n");
+#endif
     if (s.sink) s.sink(body);
 }
 

@@ -19,6 +19,9 @@ public:
     static bool IsOpen();
 
     static void Write(std::string_view text);
+    // Of use only to a developer at work: never kept in the file, echoed to stderr in debug
+    // builds only; the sink gets it as "debug: <text>".
+    static void Debug(std::string_view text);
 
     // Echo to stderr; on by default in debug builds.
     static void SetEcho(bool on);

@@ -1,5 +1,6 @@
 #include "platform/ScriptRunner.h"
 
+#include <SDL.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -406,6 +407,20 @@ void ScriptRunner::RegisterBuiltins() {
                            return true;
                        }};
     c["click"] = c["tap-object"];
+    // The phone's back key, through SDL's queue as the system sends it; heard at once.
+    c["back"] = {0, 0, [](ScriptRunner& r, const Line&, std::string& e) {
+                     SDL_Event key{};
+                     key.type = SDL_KEYDOWN;
+                     key.key.state = SDL_PRESSED;
+                     key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+                     key.key.keysym.sym = SDLK_AC_BACK;
+                     if (SDL_PushEvent(&key) != 1) return e = std::string("cannot queue the key: ") + SDL_GetError(), false;
+                     key.type = SDL_KEYUP;
+                     key.key.state = SDL_RELEASED;
+                     SDL_PushEvent(&key);
+                     r.engine().PumpEvents();
+                     return true;
+                 }};
     c["expect-scene"] = {1, 1, [](ScriptRunner&, const Line& l, std::string& e) {
                              const std::string& active = SceneManager::ActiveSceneName();
                              if (active == l.args[0]) return true;

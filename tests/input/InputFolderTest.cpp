@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
 #include "platform/World.h"
+#include "platform/inputactions/InputActionDefinition.h"
 #include "platform/inputactions/InputActions.h"
 
 using namespace Platform;
@@ -159,6 +160,21 @@ TEST_F(Gate, PositionFollowsTheCursorAndOnlyTheFirstFinger) {
     EXPECT_EQ(log, "C") << "a second finger starts no click";
 }
 
+// A finger whose lift was lost (the app went away meanwhile) must not hold the bird: the
+// release of every held pointer ends the click, and the next finger clicks again.
+TEST_F(Gate, ALostLiftEndsTheClickAndTheNextFingerClicks) {
+    InputFolder::EnableInfinity();
+    Send(Kind::Down, {50, 60}, Device::Touch, 0);
+    Frame();
+    InputDevices::ReleaseAll();
+    Frame();
+    EXPECT_EQ(log, "CE");
+    Send(Kind::Down, {300, 200}, Device::Touch, 0);
+    Frame();
+    EXPECT_EQ(log, "CEC");
+    EXPECT_EQ(InputFolder::GetInputPosition(), (Vector2{300, 200}));
+}
+
 TEST_F(Gate, TheSetCarriesTheUIMapSwitchedOff) {
     Input::MainInput set;
     const auto& actions = set.actions();
@@ -171,6 +187,18 @@ TEST_F(Gate, TheSetCarriesTheUIMapSwitchedOff) {
         EXPECT_EQ(actions[i]->enabled(), false) << "a new set is off until the gate opens it";
     }
     EXPECT_FALSE(set.UI().enabled());
+}
+
+// Every start builds this set: a binding to a control this platform lacks binds nothing and
+// only adds noise, so the game binds none.
+TEST(MainInputSet, BindsOnlyControlsThePlatformHas) {
+    std::string error;
+    const auto definition = InputActionDefinition::Parse(Input::MainInput::Json, error);
+    ASSERT_TRUE(definition) << error;
+    for (const auto& map : definition->maps())
+        for (const auto& binding : map.bindings)
+            EXPECT_TRUE(binding.isComposite || InputControlPath::Parse(binding.path).known())
+                << map.name << ": " << binding.path;
 }
 
 TEST_F(Gate, SurvivesSceneLoadsAndTheLatchWithIt) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/Application.h"
 #include "platform/InputDevices.h"
 
@@ -61,6 +64,76 @@ TEST(InputDevices, AStallKeepsTheNewestPositionAndEveryPress) {
     EXPECT_EQ(InputDevices::mouse().position.x, 1000);
     EXPECT_TRUE(InputDevices::mouse().button.wasPressedThisFrame);
     EXPECT_TRUE(InputDevices::mouse().button.wasReleasedThisFrame);
+}
+
+// Finger 3 went down and its lift was lost; then something happens, then finger 5 goes down.
+// Whatever recovers must leave finger 5 as the first touch, with finger 3's press ended.
+TEST(InputDevices, ALostLiftDoesNotMakeTheNextFingerASecondOne) {
+    using K = PointerEvent::Kind;
+    const struct {
+        const char* name;
+        bool releaseAll;        // focus lost, app paused
+        int systemFingersDown;  // what the system counts when finger 5 arrives
+        int slotOf5;
+    } cases[] = {
+        {"focus lost", true, -1, 0},
+        {"the system holds only the new finger", false, 1, 0},
+        {"the system holds none (a quick tap)", false, 0, 0},
+        {"the system cannot tell", false, -1, 1},
+        {"finger 3 is really still down", false, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputDevices::Reset();
+        const int slotOf3 = InputDevices::AcquireFinger(3, 1);
+        ASSERT_EQ(slotOf3, 0);
+        InputDevices::Feed(Ev(K::Down, 10, PointerEvent::Device::Touch, slotOf3));
+        InputDevices::Feed(Ev(K::Down, 7));  // a mouse held meanwhile is no finger's business
+        InputDevices::BeginFrame();
+        if (c.releaseAll) InputDevices::ReleaseAll();
+        const int slotOf5 = InputDevices::AcquireFinger(5, c.systemFingersDown);
+        EXPECT_EQ(slotOf5, c.slotOf5);
+        InputDevices::Feed(Ev(K::Down, 50, PointerEvent::Device::Touch, slotOf5));
+        InputDevices::BeginFrame();
+        EXPECT_TRUE(InputDevices::touch(c.slotOf5).button.isPressed);
+        EXPECT_EQ(InputDevices::touch(c.slotOf5).position.x, 50);
+        EXPECT_EQ(InputDevices::FindFinger(5), c.slotOf5);
+        EXPECT_EQ(InputDevices::mouse().button.isPressed, !c.releaseAll);
+        if (c.slotOf5 == 0) {
+            // The lift came first, where the finger was last seen, so the actions see an end.
+            std::vector<std::pair<K, float>> touches;
+            for (const PointerEvent& e : InputDevices::FrameEvents())
+                if (e.device == PointerEvent::Device::Touch) touches.emplace_back(e.kind, e.position.x);
+            EXPECT_EQ(touches, (std::vector<std::pair<K, float>>{{K::Up, 10.0f}, {K::Down, 50.0f}}));
+            EXPECT_TRUE(InputDevices::touch(0).button.wasReleasedThisFrame);
+            EXPECT_EQ(InputDevices::FindFinger(3), -1);
+        }
+    }
+    InputDevices::Reset();
+}
+
+TEST(InputDevices, ReleaseAllEndsWhatIsHeldOrWaitingAndNothingElse) {
+    using K = PointerEvent::Kind;
+    using D = PointerEvent::Device;
+    InputDevices::Reset();
+    InputDevices::Feed(Ev(K::Down, 1));
+    InputDevices::Feed(Ev(K::Down, 2, D::Touch, 0));
+    InputDevices::Feed(Ev(K::Down, 3, D::Touch, 1));
+    InputDevices::Feed(Ev(K::Up, 3, D::Touch, 1));
+    InputDevices::BeginFrame();
+    InputDevices::Feed(Ev(K::Move, 4));
+    InputDevices::Feed(Ev(K::Down, 5, D::Touch, 2));  // not applied yet
+    InputDevices::ReleaseAll();
+    InputDevices::ReleaseAll();  // twice is once
+    InputDevices::BeginFrame();
+    std::vector<std::pair<D, int>> ups;
+    for (const PointerEvent& e : InputDevices::FrameEvents())
+        if (e.kind == K::Up) ups.emplace_back(e.device, e.finger);
+    EXPECT_EQ(ups, (std::vector<std::pair<D, int>>{{D::Mouse, 0}, {D::Touch, 0}, {D::Touch, 2}}));
+    EXPECT_FALSE(InputDevices::mouse().button.isPressed);
+    EXPECT_EQ(InputDevices::mouse().position.x, 4);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(InputDevices::touch(i).button.isPressed) << "touch " << i;
+    InputDevices::Reset();
 }
 
 }  // namespace

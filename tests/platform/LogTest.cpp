@@ -80,6 +80,16 @@ TEST_F(LogTest, EachEntryIsOneLineOfStampTabAndTheTextAsGiven) {
         {"trailing\n", "trailing "},
         {"", ""},
         {"P\xC3\xAFp", "P\xC3\xAFp"},
+        {"four bytes \xF0\x9F\x90\xA6 kept", "four bytes \xF0\x9F\x90\xA6 kept"},
+        {"latin-1 caf\xE9!", "latin-1 caf\\xE9!"},
+        {"stray \x80\xBF continuation", "stray \\x80\\xBF continuation"},
+        {"cut short \xE2\x82", "cut short \\xE2\\x82"},
+        {"overlong \xC0\xAF slash", "overlong \\xC0\\xAF slash"},
+        {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
+        {"past the last \xF4\x90\x80\x80", "past the last \\xF4\\x90\\x80\\x80"},
+        {std::string("nul\0in", 6), "nul\\x00in"},
+        {"escape \x1B[31mred", "escape \\x1B[31mred"},
+        {"bell\a del\x7F", "bell\\x07 del\\x7F"},
     };
     Log::Open(dir.path());
     for (const auto& c : cases) Log::Write(c.written);
@@ -88,6 +98,27 @@ TEST_F(LogTest, EachEntryIsOneLineOfStampTabAndTheTextAsGiven) {
     std::vector<std::string> expected;
     for (const auto& c : cases) expected.push_back(c.logged);
     EXPECT_EQ(Texts(ReadLog(LogFile())), expected);
+}
+
+TEST_F(LogTest, DebugLinesNeverReachTheFile) {
+    std::vector<std::string> seen;
+    Log::SetSink([&seen](std::string_view text) { seen.emplace_back(text); });
+    Log::Open(dir.path());
+    ::testing::internal::CaptureStderr();
+    Log::SetEcho(true);
+    Log::Debug("for a developer\n\xFF");
+    Log::SetEcho(false);
+    Log::Debug("not echoed");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    Log::Write("kept");
+    Log::Close();
+    EXPECT_THAT(Texts(ReadLog(LogFile())), ::testing::ElementsAre("kept"));
+    EXPECT_THAT(seen, ::testing::ElementsAre("debug: for a developer \\xFF", "debug: not echoed", "kept"));
+#ifdef PIPIT_DEBUG
+    EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d{4}-\d{2}-\d{2}T[0-9:.]+Z\tdebug: for a developer \\xFF\n)"))) << err;
+#else
+    EXPECT_EQ(err, "");
+#endif
 }
 
 TEST_F(LogTest, StampIsUtcNow) {

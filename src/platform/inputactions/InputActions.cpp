@@ -48,7 +48,7 @@ Registry& TheRegistry() {
 }
 
 // A binding to an absent device is normal (no touch screen on a desktop); a path nothing
-// knows is probably a typo, worth one line per path and process.
+// knows may be a typo, or a device this platform lacks: a debug line per path and process.
 void ReportUnknown(const std::string& set, const std::vector<std::string>& paths) {
     static std::set<std::string> reported;
     std::string line;
@@ -60,7 +60,7 @@ void ReportUnknown(const std::string& set, const std::vector<std::string>& paths
     if (line.empty()) return;
     std::string text = "Input actions '";
     text.append(set).append("': bound to nothing (no such control): ").append(line);
-    Log::Write(text);
+    Log::Debug(text);
 }
 
 InputBinding::Part PartOf(std::string_view name) {

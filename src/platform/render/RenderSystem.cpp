@@ -349,6 +349,21 @@ void RenderSystem::OnTexturesLost() {
     _surfaceTextures.clear();
 }
 
+RenderSystem::Dropped RenderSystem::DropCaches() {
+    Dropped dropped;
+    dropped.textures = textureCount();
+    OnTexturesLost();
+    dropped.rasters = Sprites::DropRasters(_frame);
+    return dropped;
+}
+
+int RenderSystem::textureCount() const {
+    int count = 0;
+    for (const TextureSlot& slot : _textures) count += slot.texture ? 1 : 0;
+    for (const SurfaceTexture& t : _surfaceTextures) count += t.texture ? 1 : 0;
+    return count;
+}
+
 void RenderSystem::OnWindowResized() {
     // The whole new drawable, whether or not the renderer has seen the resize yet.
     if (_mode == Mode::Window && _renderer) SDL_RenderSetViewport(_renderer, nullptr);

@@ -53,6 +53,14 @@ public:
     // The graphics device was reset (a phone back from the background, a driver restart):
     // every texture is made again from its sprite's raster.
     void OnTexturesLost();
+    // Low memory: every texture goes, and the rasters of SVG art not drawn lately; each is made
+    // again when next drawn.
+    struct Dropped {
+        int textures = 0;
+        int rasters = 0;
+    };
+    Dropped DropCaches();
+    int textureCount() const;
     Vector2 DrawableSize() const;
 
     // Of the last frame: one SDL_RenderGeometry call is one draw call.

@@ -200,6 +200,21 @@ const Sprite* Sprites::Placeholder(std::string_view path, std::string_view why) 
 
 std::size_t Sprites::count() { return TheCache().size(); }
 
+int Sprites::DropRasters(std::uint64_t frame) {
+    int dropped = 0;
+    TheCache().ForEach([&](Sprite& s) {
+        // A bitmap has nothing to be made again from.
+        if (!s._vector || !s._surface || s._frame + 1 >= frame) return;
+        SDL_FreeSurface(s._surface);
+        s._surface = nullptr;
+        s._bucket = 0;  // as one measured and never drawn: rasterised at the size it is next seen at
+        s._frameNeed = s._lastFrameNeed = 1e30f;
+        ++s._version;
+        ++dropped;
+    });
+    return dropped;
+}
+
 const Sprite* Sprite::LoadResource(std::string_view path, std::string& error) {
     if (const Sprite* sprite = Sprites::Load(path, error)) return sprite;
     if (!Content::IsSafeRelative(path)) return nullptr;  // a path out of the folder is a broken file

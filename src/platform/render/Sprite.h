@@ -88,6 +88,9 @@ public:
     // like the art); `why` is what Load said.
     static const Sprite* Placeholder(std::string_view path, std::string_view why);
     static std::size_t count();
+    // Low memory: the rasters of SVG art not drawn in render frame `frame` nor the one before
+    // go, each made again when next drawn. Answers how many went.
+    static int DropRasters(std::uint64_t frame);
 };
 
 }  // namespace Platform
