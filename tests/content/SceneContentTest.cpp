@@ -292,7 +292,10 @@ protected:
 // Every scene file, listed or not, loads with every reference resolved; gameplay scenes hold
 // their one bird, camera and controls, and an icon trigger per interactive object; folder
 // lists are sound.
-TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
+// Loads every scene file of the content in its own world and hands it to `check`; a scene
+// that does not load, or names art or sound that is not there, fails here.
+template <typename Check>
+int ForEachShippedScene(Check check) {
     int scenes = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(PIPIT_SOURCE_CONTENT) / "scenes")) {
         if (entry.path().extension() != ".json") continue;
@@ -300,41 +303,43 @@ TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
         SCOPED_TRACE(name);
         World world;
         SceneLoader::Result r = SceneLoader::LoadScene(world, name);
-        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.ok()) << r.error;
+        if (!r.ok()) continue;
         for (const auto& m : r.missing) ADD_FAILURE() << m.message;  // shipped art and sounds are all there
         ++scenes;
+        check(name, world, r);
+    }
+    return scenes;
+}
+
+TEST_F(SceneContent, EverySceneFileLoadsAndGameplayScenesAreComplete) {
+    const int scenes = ForEachShippedScene([](const std::string& name, World&, SceneLoader::Result& r) {
         std::map<std::string, int> counts;
         for (const auto& object : r.objects) {
             CountComponents(*object, counts);
             CheckFolderLists(name, *object);
         }
-        if (!IsGameplayScene(name)) continue;
+        if (!IsGameplayScene(name)) return;
         for (const char* type : OncePerGameplayScene) EXPECT_EQ(counts[type], 1) << type;
         CheckIconTriggers(r.objects);
         CheckTriggerSpacing(r.objects);
         EXPECT_GE(ProjectSettings::SceneIndex(name), 0) << "a gameplay scene missing from the scene list";
-    }
+    });
     EXPECT_GT(scenes, 0);
 }
 
 // Scenes with a click handler: every screen point that shows ground moves the bird.
 TEST_F(SceneContent, EveryGroundPointOnScreenAnswersATouch) {
     int checked = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(PIPIT_SOURCE_CONTENT) / "scenes")) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string name = entry.path().stem().string();
-        SCOPED_TRACE(name);
-        World world;
-        SceneLoader::Result r = SceneLoader::LoadScene(world, name);
-        ASSERT_TRUE(r.ok()) << r.error;
+    ForEachShippedScene([&](const std::string&, World& world, SceneLoader::Result& r) {
         const bool played = std::any_of(r.objects.begin(), r.objects.end(),
                                         [](const auto& o) { return o->template GetComponent<Move::ClickHandler>() != nullptr; });
-        if (!played) continue;
+        if (!played) return;
         world.Adopt(std::move(r.objects), world.NewSceneHandle());
         CheckGroundAnswersTouches(world);
         world.UnloadScenes();
         ++checked;
-    }
+    });
     EXPECT_GT(checked, 0) << "no scene with a click handler";
 }
 

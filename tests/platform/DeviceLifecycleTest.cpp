@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "platform/inputactions/FirstTouchClicks.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/InputDevices.h"
@@ -97,26 +98,7 @@ protected:
 // gameplay action (bound to the first touch) ends the old press and follows the new finger.
 TEST_F(DeviceLifecycle, ALostLiftEndsAtFocusLossOrPauseAndTheNextFingerDrives) {
     Start();
-    std::string error;
-    auto set = InputActionAsset::FromJson(R"~({"maps": [{"name": "M",
-        "actions": [{"name": "Click", "interactions": "Press(behavior=2)"}, {"name": "Position", "type": "Value"}],
-        "bindings": [{"path": "<Touchscreen>/touch0/press", "action": "Click"},
-                     {"path": "<Touchscreen>/touch0/position", "action": "Position"}]}]})~",
-                                          error);
-    ASSERT_TRUE(set) << error;
-    set->Enable();
-    struct Seen {
-        InputAction* position;
-        std::vector<std::string> log;
-        void Add(const char* what) {
-            const Vector2 p = position->ReadValue<Vector2>();
-            log.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                          std::to_string(static_cast<int>(p.y)));
-        }
-    } seen{set->FindAction("M/Position"), {}};
-    InputAction& click = *set->FindAction("M/Click");
-    click.started.Subscribe(&seen, [](void* s, const InputAction::CallbackContext&) { static_cast<Seen*>(s)->Add("start"); });
-    click.canceled.Subscribe(&seen, [](void* s, const InputAction::CallbackContext&) { static_cast<Seen*>(s)->Add("end"); });
+    TestSupport::FirstTouchClicks seen;
 
     const struct {
         const char* name;

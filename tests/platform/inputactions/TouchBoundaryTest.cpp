@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "FirstTouchClicks.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRunner.h"
 #include "platform/inputactions/InputActions.h"
@@ -42,26 +43,7 @@ TEST(TouchBoundary, FingersReachTheActionsInDrawablePixels) {
                   "test-finger motion 42 0.75 0.5\nwait 0.05\n"
                   "test-finger up 42 0.75 0.5\nwait 0.05\nquit\n");
 
-    std::string error;
-    auto set = InputActionAsset::FromJson(R"~({"maps": [{"name": "M",
-        "actions": [{"name": "Click", "interactions": "Press(behavior=2)"}, {"name": "Position", "type": "Value"}],
-        "bindings": [{"path": "<Touchscreen>/touch0/press", "action": "Click"},
-                     {"path": "<Touchscreen>/touch0/position", "action": "Position"}]}]})~",
-                                          error);
-    ASSERT_TRUE(set) << error;
-    set->Enable();
-    struct Seen {
-        InputAction* position;
-        std::vector<std::string> log;
-        void Add(const char* what) {
-            Vector2 p = position->ReadValue<Vector2>();
-            log.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                          std::to_string(static_cast<int>(p.y)));
-        }
-    } seen{set->FindAction("M/Position"), {}};
-    InputAction& click = *set->FindAction("M/Click");
-    click.started.Subscribe(&seen, [](void* s, const InputAction::CallbackContext&) { static_cast<Seen*>(s)->Add("start"); });
-    click.canceled.Subscribe(&seen, [](void* s, const InputAction::CallbackContext&) { static_cast<Seen*>(s)->Add("end"); });
+    TestSupport::FirstTouchClicks seen;
 
     EngineOptions o;
     o.width = 640;
