@@ -1,7 +1,7 @@
 #include "platform/AssetDatabase.h"
 
 #include "platform/Content.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace Platform {
 

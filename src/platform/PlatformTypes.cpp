@@ -1,6 +1,6 @@
 #include "platform/PlatformTypes.h"
 
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/followcamera/VirtualCamera.h"

@@ -5,7 +5,7 @@
 
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/ProjectSettings.h"
 #include "platform/World.h"
 

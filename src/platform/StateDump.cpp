@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"

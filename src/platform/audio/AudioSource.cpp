@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"

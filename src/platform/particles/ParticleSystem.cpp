@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FieldCodecs.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Content.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Sprite.h"
