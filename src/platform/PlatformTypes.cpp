@@ -29,8 +29,10 @@ void RegisterPlatformTypes() {
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
     r.Register<VirtualCamera>("Platform.VirtualCamera");
     r.Register<FramingBody>("Platform.FramingBody");
-    RegisterAudioTypes();
-    RegisterParticleTypes();
+    r.Register<AudioMixer>("Platform.AudioMixer");
+    r.Register<AudioMixerGroup>("Platform.AudioMixerGroup");
+    r.Register<AudioSource>("Platform.AudioSource");
+    r.Register<ParticleSystem>("Platform.ParticleSystem");
     RegisterUITypes();
     r.Register<Collider2D>("Platform.Collider2D");
     r.Register<BoxCollider2D>("Platform.BoxCollider2D");

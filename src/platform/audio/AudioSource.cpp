@@ -1,6 +1,5 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,13 +36,6 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     if (auto* s = gameObject().world().FindService<AudioSystem>()) s->Stop(*this, true);
-}
-
-void RegisterAudioTypes() {
-    auto& r = TypeRegistry::Instance();
-    r.Register<AudioMixer>("Platform.AudioMixer");
-    r.Register<AudioMixerGroup>("Platform.AudioMixerGroup");
-    r.Register<AudioSource>("Platform.AudioSource");
 }
 
 }  // namespace Platform

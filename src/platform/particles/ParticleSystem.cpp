@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FieldCodecs.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -189,7 +188,5 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         DrawOne(ctx, map, p, size);
     }
 }
-
-void RegisterParticleTypes() { TypeRegistry::Instance().Register<ParticleSystem>("Platform.ParticleSystem"); }
 
 }  // namespace Platform
