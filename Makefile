@@ -17,10 +17,14 @@ run: build
 install: build
 	@cmake --install build/release --prefix "$(PREFIX)"
 
+# GCC and clang, both with warnings as errors; the clang build has the benchmarks too.
 test: bootstrap
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+	@cmake --preset clang >/dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@ctest --preset clang -j $(JOBS)
 
 # Release build; one table per run. Reports only, never fails on a number.
 bench: bootstrap

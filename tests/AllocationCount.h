@@ -5,7 +5,19 @@
 #include <atomic>
 #include <cstddef>
 
+// GCC says so with __SANITIZE_ADDRESS__, clang (before 17) only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define PIPIT_COUNTS_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIPIT_COUNTS_ALLOCATIONS 1
+#endif
+#endif
+#ifndef PIPIT_COUNTS_ALLOCATIONS
+#define PIPIT_COUNTS_ALLOCATIONS 0
+#endif
+
+#if PIPIT_COUNTS_ALLOCATIONS
 // From the sanitiser runtime (its header is not always installed).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                           void (*free_hook)(const volatile void*));
@@ -24,7 +36,7 @@ inline void IgnoreFree(const volatile void*) {}
 
 // Installs the hooks once for the whole process.
 inline bool InstallAllocationCounter() {
-#if defined(__SANITIZE_ADDRESS__)
+#if PIPIT_COUNTS_ALLOCATIONS
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
     return installed;
 #else

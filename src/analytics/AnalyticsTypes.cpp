@@ -2,7 +2,7 @@
 
 #include "analytics/EventSender.h"
 #include "analytics/TechnicalFunnelEvents.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace Analytics {
 

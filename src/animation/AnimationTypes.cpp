@@ -4,7 +4,7 @@
 #include "animation/EffectFolders.h"
 #include "animation/ObjectFolders.h"
 #include "animation/PlayerFolders.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace Interactive::Animation {
 

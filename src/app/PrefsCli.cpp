@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -48,16 +49,15 @@ std::optional<int> ParseInt(std::string_view s) {
 }
 
 std::optional<float> ParseFloat(std::string_view s) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    std::optional<float> v = Platform::ParseFloat(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 
 std::string FormatFloat(float v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc{} ? std::string(buf, end) : std::string("?");
+    char buf[Platform::kFloatTextSize];
+    char* end = Platform::FormatFloat(buf, buf + sizeof buf, v);
+    return end ? std::string(buf, end) : std::string("?");
 }
 
 std::string Escaped(std::string_view s) {

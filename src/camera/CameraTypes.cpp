@@ -1,7 +1,7 @@
 #include "camera/CameraTypes.h"
 
 #include "camera/CameraZoom.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace CameraSystems {
 

@@ -3,7 +3,7 @@
 #include "input/InputFolder.h"
 #include "input/InputHandler.h"
 #include "input/InputScript.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace Input {
 

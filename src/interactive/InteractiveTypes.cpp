@@ -9,7 +9,7 @@
 #include "interactive/InteractiveIconCollider.h"
 #include "interactive/OneTimeInteractive.h"
 #include "interactive/ParticleInteractive.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 namespace Interactive {
 

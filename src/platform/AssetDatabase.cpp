@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
 
 namespace Platform {

@@ -1,13 +1,13 @@
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 
 #include <cxxabi.h>
-
-#include <charconv>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "platform/FloatText.h"
 #include "platform/World.h"
 
 namespace Platform {
@@ -46,10 +46,11 @@ std::string JsonKind(const Json& j) {
 
 Json FloatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return static_cast<double>(v);
-    return std::strtod(std::string(buf, end).c_str(), nullptr);
+    char buf[kFloatTextSize];
+    char* end = FormatFloat(buf, buf + sizeof buf, v);
+    if (!end) return static_cast<double>(v);
+    std::optional<double> shortest = ParseDouble(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+    return shortest ? *shortest : static_cast<double>(v);
 }
 
 std::string LoadLocation::Describe() const {

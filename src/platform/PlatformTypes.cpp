@@ -1,6 +1,6 @@
 #include "platform/PlatformTypes.h"
 
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/followcamera/VirtualCamera.h"
@@ -29,8 +29,10 @@ void RegisterPlatformTypes() {
     r.Register<SpriteRenderer>("Platform.SpriteRenderer");
     r.Register<VirtualCamera>("Platform.VirtualCamera");
     r.Register<FramingBody>("Platform.FramingBody");
-    RegisterAudioTypes();
-    RegisterParticleTypes();
+    r.Register<AudioMixer>("Platform.AudioMixer");
+    r.Register<AudioMixerGroup>("Platform.AudioMixerGroup");
+    r.Register<AudioSource>("Platform.AudioSource");
+    r.Register<ParticleSystem>("Platform.ParticleSystem");
     RegisterUITypes();
     r.Register<Collider2D>("Platform.Collider2D");
     r.Register<BoxCollider2D>("Platform.BoxCollider2D");

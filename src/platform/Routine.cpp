@@ -56,9 +56,9 @@ void RoutineFramePool::Release(void* p, std::size_t size) noexcept {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
-    if (auto parent = h.promise().parent) {
-        if (RoutineScheduler* s = RoutineScheduler::Running()) s->SetCurrent(parent);
-        return parent;
+    if (auto waiting = h.promise().parent) {
+        if (RoutineScheduler* s = RoutineScheduler::Running()) s->SetCurrent(waiting);
+        return waiting;
     }
     return std::noop_coroutine();
 }

@@ -7,7 +7,7 @@
 
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/ProjectSettings.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/LiveState.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "player/PlayerTypes.h"
 
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "player/ClickHandler.h"
 #include "player/MoveSpeed.h"
 #include "player/PlayerFacade.h"

@@ -1,6 +1,6 @@
 #include "ui/UITypes.h"
 
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "ui/VolumeLisener.h"
 
 namespace UI {

@@ -202,7 +202,7 @@ TEST_F(IconTrigger, DestroyedTriggersLeaveTheMediator) {
 namespace {
 
 TEST_F(IconTrigger, ComingAndGoingAllocatesNothingOnceWarm) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/DataAsset.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/World.h"

@@ -223,7 +223,7 @@ TEST_F(WorldTest, ObjectCreatedInactiveWakesOnFirstActivation) {
 
 // An icon popping up and hiding switches a small tree on and off again and again.
 TEST_F(WorldTest, SwitchingATreeOnAndOffAllocatesNothingOnceWarm) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

@@ -5,6 +5,7 @@
 
 #include "BirdWorld.h"
 #include "contracts/IDropInputBase.h"
+#include "platform/FieldCodecs.h"
 #include "platform/physics/Collider2D.h"
 
 using namespace Platform;

@@ -14,7 +14,7 @@ using SteadyFrame = BirdTest::BirdWorld;
 // A finger circling and lifted now and then: the click handler follows it, the mover flies
 // and lands, the skeleton handler switches loops and fidgets, the blocking query runs.
 TEST_F(SteadyFrame, AFlyingBirdAllocatesNothing) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

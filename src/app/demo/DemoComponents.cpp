@@ -5,7 +5,7 @@
 
 #include "app/demo/TapCounter.h"
 #include "app/demo/TweenDemos.h"
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -24,7 +24,7 @@ using Json = nlohmann::ordered_json;
 
 Json EventJson(const AnalyticsEvent& e) {
     Json params = Json::object();
-    for (const auto& [key, value] : e.params) std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const auto& [key, value] : e.params) std::visit([&params, &k = key](const auto& v) { params[k] = v; }, value);
     return {{"id", e.id}, {"time", e.time}, {"event", e.name}, {"params", std::move(params)}};
 }
 

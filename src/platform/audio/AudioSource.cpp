@@ -38,11 +38,4 @@ void AudioSource::OnDisable() {
     if (auto* s = gameObject().world().FindService<AudioSystem>()) s->Stop(*this, true);
 }
 
-void RegisterAudioTypes() {
-    auto& r = TypeRegistry::Instance();
-    r.Register<AudioMixer>("Platform.AudioMixer");
-    r.Register<AudioMixerGroup>("Platform.AudioMixerGroup");
-    r.Register<AudioSource>("Platform.AudioSource");
-}
-
 }  // namespace Platform

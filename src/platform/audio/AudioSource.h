@@ -42,6 +42,4 @@ protected:
     void OnDisable() override;
 };
 
-void RegisterAudioTypes();
-
 }  // namespace Platform

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/FloatText.h"
 #include "platform/JsonFile.h"
 
 namespace Platform {
@@ -125,9 +127,8 @@ public:
                 press = static_cast<PressBehavior>(b);
             } else if (key == "pressPoint") {
                 // Our pointer buttons are either down or up: any threshold gives the same edges.
-                float p = 0;
-                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), p);
-                if (ec != std::errc() || end != value.data() + value.size() || !(p > 0 && p <= 1))
+                std::optional<float> p = ParseFloat(value);
+                if (!p || !(*p > 0 && *p <= 1))
                     return Fail(where, "pressPoint must be a number in (0, 1], got " + Quoted(value));
             } else {
                 return Fail(where, "unknown Press parameter " + Quoted(key));

@@ -189,6 +189,4 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     }
 }
 
-void RegisterParticleTypes() { TypeRegistry::Instance().Register<ParticleSystem>("Platform.ParticleSystem"); }
-
 }  // namespace Platform

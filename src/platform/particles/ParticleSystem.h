@@ -127,6 +127,4 @@ private:
     bool _started = false;
 };
 
-void RegisterParticleTypes();
-
 }  // namespace Platform

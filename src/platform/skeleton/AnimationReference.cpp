@@ -1,5 +1,7 @@
 #include "platform/skeleton/AnimationReference.h"
 
+#include "platform/FieldCodecs.h"
+
 namespace Platform {
 
 bool AnimationReference::Resolve(std::string_view skeletonPath, std::string_view animation, AnimationReference& out,

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Content.h"
+#include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
-#include "platform/Fields.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Sprite.h"

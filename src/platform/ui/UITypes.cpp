@@ -1,6 +1,6 @@
 #include "platform/ui/UITypes.h"
 
-#include "platform/Fields.h"
+#include "platform/FieldCodecs.h"
 #include "platform/ScriptRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -380,7 +380,7 @@ TEST_F(Audio, TheSoundSwitchHoldsAcrossSceneLoads) {
 }
 
 TEST_F(Audio, SteadyFramesDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

@@ -145,7 +145,7 @@ protected:
 };
 
 TEST_F(InputActions, SteadyFramesDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();

@@ -327,7 +327,7 @@ TEST_F(Particles, WorldSpaceParticlesStayBehindALocalOnesMoveWithTheEmitter) {
 }
 
 TEST_F(Particles, SteadyFramesDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();

@@ -555,7 +555,7 @@ TEST_F(PhysicsTest, DisabledComponentsStillHearContacts) {
 }
 
 TEST_F(PhysicsTest, SteadyFramesDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();

@@ -77,7 +77,7 @@ TEST_F(RenderCount, CirclesStaySmoothAtAnyZoom) {
 }
 
 TEST_F(RenderCount, SteadyFramesDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();
@@ -110,7 +110,7 @@ TEST_F(RenderCount, SteadyFramesDoNotAllocate) {
 
 // The steady-frame checks above are only as good as the counter: it must see an allocation.
 TEST(AllocationCount, SeesAnAllocation) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

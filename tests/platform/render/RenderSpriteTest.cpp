@@ -4,6 +4,7 @@
 #include "RenderTestSupport.h"
 #include "platform/Log.h"
 #include "TestSupport.h"
+#include "platform/FieldCodecs.h"
 #include "platform/SceneLoader.h"
 
 using namespace Platform;

@@ -60,7 +60,7 @@ TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
 }
 
 TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();

@@ -221,7 +221,7 @@ TEST_F(UITweenTest, AFlightUnderNoCanvasStillEnds) {
 }
 
 TEST_F(UITweenTest, EndlessPulsesAllocateNothingOnceWarm) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     ASSERT_TRUE(TestSupport::InstallAllocationCounter());

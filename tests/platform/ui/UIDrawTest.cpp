@@ -228,7 +228,7 @@ TEST_F(UIText, ATextGoneTakesItsTextureWithIt) {
 }
 
 TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !PIPIT_COUNTS_ALLOCATIONS
     GTEST_SKIP() << "counts allocations through the address sanitiser's hooks";
 #else
     const bool installed = TestSupport::InstallAllocationCounter();
