@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Content.h"
@@ -184,10 +185,11 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
 
     // Everything that can refuse the start is checked before the persistent prefabs wake:
     // they report the run's first analytics event. Built here, nothing wakes yet.
+    std::vector<SceneLoader::Result> persistent;
     for (const std::string& prefab : ProjectSettings::PersistentPrefabs()) {
-        SceneLoader::Result check = SceneLoader::LoadPrefab(*_world, prefab);
-        if (!check.ok()) {
-            error = check.error;
+        persistent.push_back(SceneLoader::LoadPrefabCopy(*_world, prefab));
+        if (!persistent.back().ok()) {
+            error = persistent.back().error;
             return fail(StartFailure::BrokenContent);
         }
     }
@@ -196,11 +198,8 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
     AnalyticsClient::Open(analytics);  // as the store: logs why when nothing is kept
     // Made before the first scene whichever scene the run starts in, so what they hold
     // exists before any scene's components run.
-    for (const std::string& prefab : ProjectSettings::PersistentPrefabs()) {
-        GameObject* root = SceneLoader::InstantiatePrefab(*_world, prefab, nullptr, error);
-        if (!root) return fail(StartFailure::BrokenContent);  // checked above; only a file changed meanwhile
-        _world->DontDestroyOnLoad(root);
-    }
+    for (SceneLoader::Result& copy : persistent)
+        _world->DontDestroyOnLoad(SceneLoader::Place(*_world, std::move(copy), nullptr));
     _scenes->ActivateStaged();
     _initialised = true;
     if (!_paused) SDL_DisableScreenSaver();

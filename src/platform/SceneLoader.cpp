@@ -446,16 +446,24 @@ SceneLoader::Result SceneLoader::LoadPrefab(World& world, std::string_view prefa
 
 GameObject* SceneLoader::InstantiatePrefab(World& world, std::string_view prefabName, Transform* parent,
                                            std::string& error) {
-    // Ids of run-time copies are their own: "Name@N" cannot be written in a scene file.
-    static unsigned s_placed = 0;
-    Result r = LoadPrefab(world, prefabName, std::string(prefabName) + "@" + std::to_string(++s_placed));
+    Result r = LoadPrefabCopy(world, prefabName);
     if (!r.ok()) {
         error = r.error;
         return nullptr;
     }
-    GameObject* root = r.objects.front().get();
+    return Place(world, std::move(r), parent);
+}
+
+SceneLoader::Result SceneLoader::LoadPrefabCopy(World& world, std::string_view prefabName) {
+    // Ids of run-time copies are their own: "Name@N" cannot be written in a scene file.
+    static unsigned s_placed = 0;
+    return LoadPrefab(world, prefabName, std::string(prefabName) + "@" + std::to_string(++s_placed));
+}
+
+GameObject* SceneLoader::Place(World& world, Result&& copy, Transform* parent) {
+    GameObject* root = copy.objects.front().get();
     if (parent) root->transform().SetParent(parent, false);
-    world.Adopt(std::move(r.objects), parent ? parent->gameObject().sceneHandle() : world.activeScene());
+    world.Adopt(std::move(copy.objects), parent ? parent->gameObject().sceneHandle() : world.activeScene());
     return root;
 }
 

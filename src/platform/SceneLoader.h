@@ -37,6 +37,10 @@ public:
     // nullptr with `error` set when the file is broken.
     static GameObject* InstantiatePrefab(World& world, std::string_view prefabName, Transform* parent,
                                          std::string& error);
+    // InstantiatePrefab in two halves: a run-time copy built without waking anything, then
+    // placed (and woken); `Place` takes a result that is ok().
+    static Result LoadPrefabCopy(World& world, std::string_view prefabName);
+    static GameObject* Place(World& world, Result&& copy, Transform* parent);
     // For tests and tools: a scene given as JSON text, reported under `fileLabel`.
     static Result LoadSceneText(World& world, std::string_view text, std::string_view fileLabel);
 };
