@@ -97,7 +97,7 @@ bool ParseOptions(const std::vector<std::string>& args, Platform::EngineOptions&
     }
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
     if (out.dataDir.empty()) {
-        error = "the system names no folder for the game's data: give --data-dir DIR";
+        error = NoDataDirMessage;
         return false;
     }
     if (out.contentDir.empty()) out.contentDir = DefaultContentDir();

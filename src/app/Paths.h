@@ -23,6 +23,8 @@ std::filesystem::path ChooseDataDir(DataConvention convention, std::string_view 
                                     const std::function<std::filesystem::path()>& prefPath);
 // The same for this process and platform; empty when there is none.
 std::filesystem::path DefaultDataDir();
+// What the game and `pipit prefs` say when DefaultDataDir is empty.
+inline constexpr const char* NoDataDirMessage = "the system names no folder for the game's data: give --data-dir DIR";
 
 // Content roots in the order they are tried: the installed layout (<exe dir>/../share/pipit/content),
 // beside the executable, the checkout's. With no executable folder known (an app bundle on a

@@ -173,7 +173,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
 
     const std::filesystem::path dir = dataDir.value_or(DefaultDataDir());
-    if (dir.empty()) return UsageError(err, "the system names no folder for the game's data: give --data-dir DIR");
+    if (dir.empty()) return UsageError(err, NoDataDirMessage);
     const std::string key(words.size() > 1 ? words[1] : std::string_view{});
     // Only set may create a store; the others take an absent one as empty.
     std::error_code ec;
