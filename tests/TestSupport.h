@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/Content.h"
@@ -24,6 +25,12 @@ inline std::string LoadInto(Platform::World& world, const std::string& text) {
     if (!r.ok()) return r.error;
     world.Adopt(std::move(r.objects), world.NewSceneHandle());
     return {};
+}
+
+// The whole file, byte for byte; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A temporary folder removed at the end of the test.

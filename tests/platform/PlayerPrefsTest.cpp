@@ -31,11 +31,7 @@ namespace {
 
 using TestSupport::TempDir;
 
-std::string ReadFile(const fs::path& p) {
-    std::string bytes(fs::file_size(p), '\0');
-    std::ifstream(p, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
+using TestSupport::ReadFile;
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;

@@ -1,6 +1,5 @@
 #include "platform/TestComponents.h"
 
-#include "TestSupport.h"
 #include "app/GameTypes.h"
 
 namespace TestTypes {
@@ -16,7 +15,5 @@ void Register() {
     r.Register<Speed>("Tests.Speed");
     r.Register<Everything>("Tests.Everything");
 }
-
-void StepWorld(Platform::World& world) { TestSupport::StepFrame(world); }
 
 }  // namespace TestTypes

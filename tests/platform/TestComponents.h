@@ -116,9 +116,6 @@ void RegisterOnce(const char* name) {
     if (!Platform::TypeSlot<T>::info) Platform::TypeRegistry::Instance().Register<T>(name);
 }
 
-// TestSupport::StepFrame under the name older tests know.
-void StepWorld(Platform::World& world);
-
 }  // namespace TestTypes
 
 template <>

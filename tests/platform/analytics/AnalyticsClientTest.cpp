@@ -14,6 +14,7 @@
 
 namespace fs = std::filesystem;
 using AnalyticsTesting::AnalyticsTest;
+using AnalyticsTesting::Count;
 using AnalyticsTesting::Lines;
 using AnalyticsTesting::TinyCollector;
 using Platform::AnalyticsEvent;
@@ -22,7 +23,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-AnalyticsParams Count(int n) { return AnalyticsParams().Set("n", n); }
 
 std::vector<int> Counts(const std::vector<nlohmann::ordered_json>& events) {
     std::vector<int> out;

@@ -15,18 +15,14 @@
 
 namespace fs = std::filesystem;
 using AnalyticsTesting::AnalyticsTest;
+using AnalyticsTesting::Count;
 using AnalyticsTesting::Lines;
-using Platform::AnalyticsParams;
 using ::testing::HasSubstr;
 
 namespace {
 
-AnalyticsParams Count(int n) { return AnalyticsParams().Set("n", n); }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using TestSupport::ReadFile;
 
 std::vector<std::string> QueuedIds(const fs::path& db) {
     std::vector<std::string> out;

@@ -25,6 +25,9 @@
 
 namespace AnalyticsTesting {
 
+// An event's parameters that tell events apart: {"n": n}.
+inline Platform::AnalyticsParams Count(int n) { return Platform::AnalyticsParams().Set("n", n); }
+
 // A loopback port nobody listens on.
 inline int ClosedPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
