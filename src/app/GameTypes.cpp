@@ -4,6 +4,7 @@
 #include "animation/AnimationTypes.h"
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
+#include "city/CityTypes.h"
 #include "input/InputTypes.h"
 #include "interactive/InteractiveTypes.h"
 #include "player/PlayerTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
     Interactive::Animation::RegisterTypes();
     Analytics::RegisterTypes();
     UI::RegisterTypes();
+    City::RegisterTypes();
 }
 
 }  // namespace App

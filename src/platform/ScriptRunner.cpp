@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
+#include "platform/ProjectSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/StateDump.h"
 #include "platform/World.h"
@@ -331,6 +332,10 @@ void ScriptRunner::RegisterBuiltins() {
                                     << p.x << ", " << p.y << ")";
                                 return e = out.str(), false;
                             }};
+    // The same check with the tolerance spelt out, as travel scripts read it.
+    c["expect-near"] = {4, 4, [](ScriptRunner& r, const Line& l, std::string& e) {
+                            return Commands()["expect-position"].run(r, l, e);
+                        }};
     c["expect-facing"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
                               GameObject* go = r.FindObject(l.args[0]);
                               if (!go) return e = "no object named '" + l.args[0] + "'", false;
@@ -427,6 +432,14 @@ void ScriptRunner::RegisterBuiltins() {
                              e = "expected scene '" + l.args[0] + "', the active scene is '" + active + "'";
                              return false;
                          }};
+    // Development only: straight to a scene of the list, past the game's own roads (no
+    // cover, no level finish, no stored location).
+    c["load-scene"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                           if (ProjectSettings::SceneIndex(l.args[0]) < 0) return e = "no scene '" + l.args[0] + "' in the scene list", false;
+                           SceneManager::LoadScene(l.args[0]);
+                           r.WaitFrames(1);  // the next line sees the new scene
+                           return true;
+                       }};
     c["expect-active"] = {2, 2, [](ScriptRunner& r, const Line& l, std::string& e) {
                               if (l.args[1] != "true" && l.args[1] != "false") return e = "expected true or false", false;
                               bool want = l.args[1] == "true";

@@ -1,10 +1,24 @@
 #include "ui/UITypes.h"
 
 #include "platform/FieldCodecs.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/MenuWidgets.h"
 #include "ui/VolumeLisener.h"
 
 namespace UI {
 
-void RegisterTypes() { Platform::TypeRegistry::Instance().Register<GameSystems::VolumeLisener>("GameSystems.VolumeLisener"); }
+void RegisterTypes() {
+    auto& r = Platform::TypeRegistry::Instance();
+    r.Register<GameSystems::VolumeLisener>("GameSystems.VolumeLisener");
+    r.Register<MainMenuButton>("UI.MainMenuButton");
+    r.Register<OpenButton>("UI.OpenButton");
+    r.Register<CloseButton>("UI.CloseButton");
+    r.Register<UiBounce>("UI.UiBounce");
+    r.Register<ImageColorChanger>("UI.ImageColorChanger");
+    r.Register<BlackScreeningEffect>("UI.BlackScreeningEffect");
+    r.Register<DontDestroy>("UI.DontDestroy");
+}
 
 }  // namespace UI

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace City {
+void RegisterTypes();
+}
