@@ -304,12 +304,61 @@ void PrintTable() {
     std::printf("goals: frame us <= 167 (1%% of a 60 Hz frame), 0 allocs/frame, load <= 50 ms, start <= 150 ms\n");
 }
 
+// Resident memory now (not the peak, which never comes down), in MB.
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return NAN;
+    const int n = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return n == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : NAN;
+}
+
+// A fresh process travels City -> Park -> City ten times (two seconds of play in each) and
+// prints its resident memory after the first trip and after the tenth.
+int ChildRoundTrips() {
+    App::RegisterGameTypes();
+    Platform::Engine engine;
+    Platform::EngineOptions options;
+    std::string error;
+    if (!MakeOptions("City", "trips-child", true, true, options) || !engine.Init(options, error)) return 1;
+    double first = NAN;
+    int frame = 0;
+    for (int trip = 1; trip <= 10; ++trip) {
+        for (const char* scene : {"Park", "City"}) {
+            Platform::SceneManager::LoadScene(scene);
+            for (int i = 0; i < 120; ++i) {
+                FeedFinger(frame++);
+                engine.Frame(Step);
+            }
+        }
+        if (trip == 1) first = ResidentMb();
+    }
+    const double last = ResidentMb();
+    std::error_code ec;
+    fs::remove_all(options.dataDir, ec);
+    std::printf("%.2f %.2f\n", first, last);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void ReportRoundTrips() {
+    const std::string command = g_self + " --child-trips";
+    std::FILE* child = popen(command.c_str(), "r");
+    double first = NAN, last = NAN;
+    if (!child || std::fscanf(child, "%lf %lf", &first, &last) != 2) first = last = NAN;
+    if (child) pclose(child);
+    std::printf("ten City<->Park round trips: resident %s MB after the first, %s MB after the tenth (%s %%; goal within 5 %%)\n",
+                Cell(first, 1).c_str(), Cell(last, 1).c_str(), Cell((last - first) / first * 100, 1).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     g_self = fs::canonical("/proc/self/exe").string();
     if (argc == 3 && std::string(argv[1]) == "--child-first-frame") return ChildFirstFrame(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--child-rss") return ChildFirstFrame(argv[2], true);
+    if (argc == 2 && std::string(argv[1]) == "--child-trips") return ChildRoundTrips();
 
     App::RegisterGameTypes();
     Platform::Log::SetEcho(false);
@@ -352,6 +401,7 @@ int main(int argc, char** argv) {
         row.peakRssMb = rss;
     }
     PrintTable();
+    ReportRoundTrips();
     fs::remove_all(DataDirPath("project"));
     for (const std::string& scene : scenes)
         for (const char* tag : {"-null", "-sw"}) fs::remove_all(DataDirPath(scene + tag));
