@@ -28,11 +28,11 @@ TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
     auto r = Play("expect-scene City\n"
                   "expect-event level_start level_name=City\n"
                   "wait 0.3\n"
-                  "press-object entrancePark\n"
-                  "within 4 expect-active entrancePark/button true\n"
+                  "press-object spawnPark\n"
+                  "within 4 expect-active enterButtonPark true\n"
                   "release\n"
                   "wait 0.5\n"
-                  "click entrancePark/button\n"
+                  "click enterButtonPark\n"
                   "within 0.2 expect-gate closed\n"
                   "within 3 expect-scene Park\n"
                   "expect-event level_finish level_name=City\n"
@@ -48,9 +48,9 @@ TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
                   "expect-event level_finish level_name=Park\n"
                   "within 1 expect-event level_start level_name=City\n"
                   "expect-no-event level_finish\n"
-                  "within 0.2 expect-near Bird 1 -2.8 0.05\n"
+                  "within 0.2 expect-near Bird 0 -2.3 0.05\n"
                   "expect-animation Bird fly\n"
-                  "within 1 expect-active entrancePark/button true\n"
+                  "within 1 expect-active enterButtonPark true\n"
                   "quit\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
