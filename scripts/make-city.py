@@ -671,7 +671,7 @@ def make_cafe():
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
-    sk.notes.update(door=(0, 0, 1.1, 1.95), light=(0, 1.1), footprint=(-3.0, 3.3, 4.85),
+    sk.notes.update(door=(0, 0, 1.1, 1.95), light=(0, 1.1),
                     parts="awning (top edge at y 2.6) flaps; cup sign at (3.2, 3.1) swings; steam rises from the chimney; windows light")
     return sk
 
@@ -748,7 +748,7 @@ def make_kidgarden():
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
-    sk.notes.update(door=(0, 0, 1.25, 1.8), light=(0, 1.0), footprint=(-3.25, 3.25, 5.3),
+    sk.notes.update(door=(0, 0, 1.25, 1.8), light=(0, 1.0),
                     parts="pinwheel on the roof top (0, 4.95) spins; bunting (y 2.95) sways; round windows light")
     return sk
 
@@ -814,7 +814,7 @@ def make_museum():
     open_door(live, rd)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 2, 0.02)
-    sk.notes.update(door=(0, 0.54, 1.6, 1.85), light=(0, 1.5), footprint=(-3.4, 3.4, 5.45),
+    sk.notes.update(door=(0, 0.54, 1.6, 1.85), light=(0, 1.5),
                     parts="double door on the top step (y 0.54); flag on the pediment (pole top (0, 5.4)) flaps; banners sway; windows light")
     return sk
 
@@ -905,7 +905,7 @@ def make_park():
     for b in leaves:
         open_door(live, b, ajar=0.2)
     breathe(live, body, LIVELY, 2, 0.015)
-    sk.notes.update(door=(0, 0.05, 2.85, 2.0), light=(0, 1.2), footprint=(-3.5, 3.5, 4.6),
+    sk.notes.update(door=(0, 0.05, 2.85, 2.0), light=(0, 1.2),
                     parts="two gate leaves (hinges at x -1.42 and 1.42) open; trees at x -2.35 and 2.45 sway; leaf sign at (0, 3.75) swings")
     return sk
 
@@ -975,7 +975,7 @@ def make_playground():
     live.scale(fl, wave2(LIVELY, 0.18, 0.1, 8, 0.25, 1, 1))
     open_door(live, gl)
     breathe(live, body, LIVELY, 4, 0.02)
-    sk.notes.update(door=(0, 0.12, 1.05, 1.25), light=(0, 1.0), footprint=(-3.4, 3.4, 4.8),
+    sk.notes.update(door=(0, 0.12, 1.05, 1.25), light=(0, 1.0),
                     parts="gate in the fence (hinge x -0.525) opens; swing seat (pivot (2.43, 2.95)) swings; flag on the tower (pole top (-2.3, 4.7)) flaps")
     return sk
 
@@ -1053,7 +1053,7 @@ def make_room():
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
-    sk.notes.update(door=(0, 0, 1.0, 2.15), light=(0, 1.1), footprint=(-3.0, 3.0, 5.15),
+    sk.notes.update(door=(0, 0, 1.0, 2.15), light=(0, 1.1),
                     parts="the child's round window in the gable (centre (0, 3.55), r 0.62): curtains open, the teddy waves; chimney smoke from (1.5, 5.15); windows light")
     return sk
 
@@ -1151,7 +1151,7 @@ def make_toyshop():
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
-    sk.notes.update(door=(0, 0, 1.05, 1.9), light=(0, 1.05), footprint=(-3.1, 3.1, 5.75),
+    sk.notes.update(door=(0, 0, 1.05, 1.9), light=(0, 1.05),
                     parts="round shop window (centre (-1.75, 1.45)) lights and a spring toy pops up in it; lollipop on the roof (0, 5.25) spins; door awning (y 2.35) flaps")
     return sk
 
@@ -1228,8 +1228,8 @@ def make_decorations():
     for x, y, col in ((-0.2, 0.2, PINK), (0.18, 0.15, YELLOW), (0.0, 0.3, BLUE)):
         c.crect(x, y, 0.1, 0.04, col, 0.02)
     deco("cafe", "cupcake", c, "a cupcake on the roof's edge", "(-2.2, 4.75) on the cornice, order 22", "InfinityBounce (pulse)")
-    deco("cafe", "pennants", pennants(["#C9773F", "#FFF6E5", PINK], 2.4), "bunting under the cornice, hung at its ends",
-         "(-1.2, 3.35), order 23", "ScaleAnimation X (stretch) or MoveAnimation Y")
+    deco("cafe", "pennants", pennants(["#C9773F", "#FFF6E5", PINK], 1.9), "bunting under the cornice, between the upper windows; its ends 0.28 above its centre",
+         "(0, 3.17), order 23", "ScaleAnimation X (stretch) or MoveAnimation Y")
     deco("cafe", "steam", puff_sprite(0.9, 0.55), "a big coffee-steam puff", "(1.75, 5.3) over the chimney, order 19",
          "MoveAnimation Y up 0.6")
     # KidGarden
@@ -1268,14 +1268,14 @@ def make_decorations():
                ORANGE, DARK, 0.025)
     deco("museum", "dino", d, "a friendly dinosaur head (peeks from behind the roof)",
          "(2.2, 3.75), order 19 (behind the building): slides up to show", "MoveAnimation Y up 0.7")
-    deco("museum", "star", star_sprite(YELLOW, 0.42), "a gold star", "(0, 5.9) over the flag, or (0, 4.05) on the pediment, order 22",
+    deco("museum", "star", star_sprite(YELLOW, 0.42), "a gold star", "(-2.9, 4.3) by the pediment's corner, order 22",
          "InfinityBounce (pulse)")
     f = Svg(-0.55, -0.45, 0.55, 0.45)
     f.crect(0, 0, 1.0, 0.8, "#F2B51D", 0.06, DARK, 0.04)
     f.crect(0, 0, 0.8, 0.6, "#BDE6FA")
     f.poly([(-0.4, -0.3), (-0.12, 0.05), (0.05, -0.12), (0.22, 0.08), (0.4, -0.3)], "#7ED06B")
     f.circle(0.22, 0.17, 0.08, ORANGE)
-    deco("museum", "picture", f, "a framed painting", "(-3.7, 1.1), left of the steps, order 24",
+    deco("museum", "picture", f, "a framed painting", "(-3.05, 0.75) at the left end of the steps, order 24",
          "ScaleAnimation Both 1.15 or InfinityBounce")
     # Park
     deco("park", "balloon", balloon(GREEN), "a green balloon (string's end at y -1.6)", "(2.75, 3.9) tied to the right pillar, order 22",
@@ -1719,6 +1719,29 @@ def fmt_pt(x, y):
     return "(%s, %s)" % (fmt(x), fmt(y))
 
 
+def bounds(sk):
+    """The box of every attachment in the setup pose (bones only moved, as all are here)."""
+    at_ = {}
+    for b in sk.bones:
+        px, py = at_.get(b.get("parent"), (0.0, 0.0))
+        at_[b["name"]] = (px + b.get("x", 0), py + b.get("y", 0))
+    xs, ys = [], []
+    for slot in sk.slots:
+        if slot["name"] == "shadow" or slot["name"][:-1] in ("steam", "smoke"):
+            continue
+        bx, by = at_[slot["bone"]]
+        for a in sk.attachments[slot["name"]].values():
+            ox, oy = bx + a.get("x", 0), by + a.get("y", 0)
+            if a["type"] == "polygon":
+                pts = [(ox + px, oy + py) for px, py in a["points"]]
+            else:
+                w, h = a["size"]
+                pts = [(ox - w / 2, oy - h / 2), (ox + w / 2, oy + h / 2)]
+            xs += [p[0] for p in pts]
+            ys += [p[1] for p in pts]
+    return round(min(xs), 2), round(min(ys), 2), round(max(xs), 2), round(max(ys), 2)
+
+
 def write_manifest(skeletons):
     L = []
     A = L.append
@@ -1767,16 +1790,18 @@ def write_manifest(skeletons):
         sk = skeletons[name]
         n = sk.notes
         dx, dy, dw, dh = n["door"]
-        fx0, fx1, top = n["footprint"]
+        fx0, fy0, fx1, top = bounds(sk)
         A("### %s: `skeletons/city/%s.json`" % (loc, name))
         A("")
         A("- animations: %s" % ", ".join("`%s` %s s (loop)" % (a, fmt(anim.duration)) for a, anim in sk.animations.items()))
-        A("- footprint: x %s to %s, y 0 to %s; suggested slot x %s" % (fmt(fx0), fmt(fx1), fmt(top), fmt(x)))
+        A("- footprint (every part at rest, lit or not; puffs and shadow aside): x %s to %s, y %s to %s; suggested slot x %s" % (
+            fmt(fx0), fmt(fx1), fmt(fy0), fmt(top), fmt(x)))
         A("- door: %s wide, %s high, its bottom middle at %s" % (fmt(dw), fmt(dh), fmt_pt(dx, dy)))
         A("- moving parts: %s" % n["parts"])
         rel, (lw, lh) = LIGHTS[name]
         A("- light: `%s`, %s x %s, centre at %s" % (rel, fmt(lw), fmt(lh), fmt_pt(*n["light"])))
-        A("- enter button: suggested centre %s; icon `art/city/ui/icon_%s.svg`" % (fmt_pt(dx, dy + dh + 0.55), name))
+        A("- enter button: suggested centre %s (just over the door, at a scale of 0.8); icon `art/city/ui/icon_%s.svg`" % (
+            fmt_pt(dx, dy + dh + 0.4), name))
         A("- spawn point: suggested %s; trigger area: a box 4.2 x 2.6 centred at %s" % (
             fmt_pt(dx, -1.5), fmt_pt(dx, -1.2)))
         A("- decorations (pivot: centre):")
