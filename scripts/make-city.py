@@ -414,45 +414,36 @@ def eased(pairs, curve="e"):
 
 
 def rise(duration, period, phase, height, drift, grow, steps=6):
-    """A puff that rises and fades, once per `period`, looping over `duration` (which is a
-    whole number of periods): translate, scale and alpha keys."""
+    """A puff that rises, grows and fades once per `period` (a whole number of them fill
+    `duration`), starting over at the bottom while clear: translate, scale and alpha keys.
+    Two keys at one time make the jump back."""
     n = int(round(duration / period))
-    tr, sc, al = [], [], []
     shift = (phase % 1.0) * period
-    # Each period: start small and clear at the bottom, grow, fade at the top. The seam of
-    # a puff's cycle sits at `shift`; the loop's ends hold the same value, so it loops.
-    times = sorted(set([0.0, duration] + [shift + k * period for k in range(-1, n + 1)
-                                         if 0 <= shift + k * period <= duration]))
-    grid = []
-    for k in range(n * steps + 1):
-        grid.append(duration * k / (n * steps))
-    times = sorted(set(round(t, 6) for t in times + grid))
+    wraps = [round(shift + k * period, 6) for k in range(-1, n + 1) if 0 <= shift + k * period <= duration]
+    grid = [duration * k / (n * steps) for k in range(n * steps + 1)]
+    times = sorted(set(round(t, 6) for t in grid + wraps))
 
     def at(s):
-        alpha = math.sin(math.pi * min(1.0, s * 1.15)) if s < 1 / 1.15 else 0.0
-        return (drift * s, height * s), (0.5 + grow * s, 0.5 + grow * s), max(0.0, alpha)
+        alpha = math.sin(math.pi * s * 1.15) if s < 1 / 1.15 else 0.0
+        return (drift * s, height * s), (0.5 + grow * s, 0.5 + grow * s), alpha
 
+    tr, sc, al = [], [], []
     for t in times:
-        s = ((t - shift) / period) % 1.0
-        wrap = abs(((t - shift) / period) - round((t - shift) / period)) < 1e-6
-        if wrap and t > 1e-9:
-            (x, y), (a, b), al1 = at(1.0)
-            tr.append((t, x, y))
-            sc.append((t, a, b))
-            al.append((t, al1))
-        (x, y), (a, b), al0 = at(0.0 if wrap else s)
-        tr.append((t, x, y))
-        sc.append((t, a, b))
-        al.append((t, al0))
-    # drop the extra key at the loop's end so its last pose equals its first
-    def dedupe(keys):
-        out = []
-        for k in keys:
-            if out and abs(out[-1][0] - k[0]) < 1e-9 and out[-1][1:] == k[1:]:
-                continue
-            out.append(k)
-        return out
-    return dedupe(tr), dedupe(sc), dedupe(al)
+        values = []
+        if t in wraps:
+            if t > 0:
+                values.append(at(1.0))
+            if t < duration:
+                values.append(at(0.0))
+            if t == duration:  # the loop's end: the same as its start
+                values.append(at(((0 - shift) / period) % 1.0))
+        else:
+            values.append(at(((t - shift) / period) % 1.0))
+        for (x, y), (a, b), alpha in values:
+            for keys, key in ((tr, (t, x, y)), (sc, (t, a, b)), (al, (t, alpha))):
+                if not keys or keys[-1] != key:  # a jump in one timeline need not be one in all
+                    keys.append(key)
+    return tr, sc, al
 
 
 # --- parts shared by the buildings -----------------------------------------------------------
@@ -512,7 +503,7 @@ def windows(sk, bone, key, w, h, frame, spots, shape="rect", lit=LIT, cross=True
     return names
 
 
-def light_up(anim, names, on=0.25, off=None, length=None):
+def light_up(anim, names, on=0.25, off=None):
     """Windows lit from `on` (to `off`, else to the end)."""
     for n in names:
         keys = [(0, n), (on, n + "Lit")]
@@ -730,8 +721,7 @@ def make_kidgarden():
     for i in range(11):
         t = (i + 0.5) / 11
         x = -2.75 + 5.5 * t
-        y = -0.35 * 4 * t * (1 - t) * 0.5 * 2 + 0.0
-        y = (1 - t) ** 2 * 0 + 2 * (1 - t) * t * -0.35 + t * t * 0
+        y = -0.7 * (1 - t) * t  # on the string's curve
         c = (RED, YELLOW, TRIM, GREEN, PURPLE, ORANGE)[i % 6]
         s.poly([(x - 0.17, y + 0.02), (x + 0.17, y + 0.02), (x, y - 0.34)], c, DARK, 0.03)
     sk.part("bunting", bt, s)
@@ -1202,8 +1192,7 @@ def pennants(colors, w=2.6, sag=0.22):
     for i in range(n):
         t = (i + 0.5) / n
         x = -w / 2 + w * t
-        y = 2 * (1 - t) * t * -2 * sag / 2 * 2 / 2 * 2 / 2
-        y = -2 * sag * 2 * (1 - t) * t
+        y = -4 * sag * (1 - t) * t  # on the quadratic curve of the string
         s.poly([(x - 0.14, y + 0.02), (x + 0.14, y + 0.02), (x, y - 0.32)], colors[i % len(colors)], DARK, 0.03)
     return s
 
