@@ -503,9 +503,13 @@ def windows(sk, bone, key, w, h, frame, spots, shape="rect", lit=LIT, cross=True
     return names
 
 
-def light_up(anim, names, on=0.25, off=None):
-    """Windows lit from `on` (to `off`, else to the end)."""
+def light_up(anim, names, on=None, off=None):
+    """Windows lit from `on` to `off`; with neither, lit throughout (a loop that is lit all
+    along does not flicker at its seam)."""
     for n in names:
+        if on is None:
+            anim.attach(n, [(0, n + "Lit")])
+            continue
         keys = [(0, n), (on, n + "Lit")]
         if off is not None:
             keys.append((off, n))
@@ -550,14 +554,17 @@ def door(sk, parent, key, cx, w, h, color, y0=0.0, hinge="left", arch=False, kno
     return leaf(sk, parent, key, cx, w, h, color, y0, hinge, arch, knob, panel)
 
 
-def open_door(anim, bone, shut_at=None, duration=LIVELY, ajar=0.16):
-    """Opens at the start of the loop and shuts at its end (or at `shut_at`)."""
-    shut_at = duration - 0.45 if shut_at is None else shut_at
-    anim.scale(bone, [(0, 1, 1, "e"), (0.45, ajar, 1, "e"), (shut_at, ajar, 1, "e"), (duration, 1, 1)])
+DOOR_AJAR, DOOR_OPEN = 0.6, 0.16  # scale x of a door leaf: half open at the loop's seam, wide open between
 
 
-def way_lit(anim, key, duration=LIVELY):
-    anim.attach(key + "Way", [(0, key + "Way"), (0.1, key + "WayLit"), (duration - 0.1, key + "Way")])
+def open_door(anim, bone, duration=LIVELY, wide=DOOR_OPEN):
+    """Swings from ajar to wide open and back to ajar at the loop's end: the door never
+    shuts while the bird is near, and the seam is a still pose."""
+    anim.scale(bone, [(0, DOOR_AJAR, 1, "e"), (0.45, wide, 1, "e"), (duration - 0.45, wide, 1, "e"), (duration, DOOR_AJAR, 1)])
+
+
+def way_lit(anim, key):
+    anim.attach(key + "Way", [(0, key + "WayLit")])
 
 
 def puffs(sk, parent, key, x, y, n=3, size=0.42, color="#FFFFFF"):
@@ -658,7 +665,7 @@ def make_cafe():
     live.rotate(sg, wave(LIVELY, 16, 4))
     live.scale(aw, wave2(LIVELY, 0, 0.12, 8, 0, 1, 1))
     puff_keys(live, steam, LIVELY, 1.0, 1.3, 0.4, 1.0, 0.9)
-    light_up(live, ground + upper, 0.15, LIVELY - 0.1)
+    light_up(live, ground + upper)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
@@ -734,7 +741,7 @@ def make_kidgarden():
     live.rotate(pw, [(LIVELY * i / 16, -360 * i / 4) for i in range(17)])
     live.rotate(bt, wave(LIVELY, 3.5, 4))
     live.scale(bt, wave2(LIVELY, 0, 0.1, 4, 0.25, 1, 1))
-    light_up(live, round_w, 0.15, LIVELY - 0.1)
+    light_up(live, round_w)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
@@ -799,7 +806,7 @@ def make_museum():
     live.rotate(fl, wave(LIVELY, 6, 8, 0.25))
     live.rotate(bl, wave(LIVELY, 7, 4))
     live.rotate(br, wave(LIVELY, 7, 4, 0.5))
-    light_up(live, tall + rose, 0.15, LIVELY - 0.1)
+    light_up(live, tall + rose)
     open_door(live, ld)
     open_door(live, rd)
     way_lit(live, "door")
@@ -893,7 +900,7 @@ def make_park():
     live.rotate(sg, wave(LIVELY, 8, 4))
     live.translate(sg, wave2(LIVELY, 0, 0.08, 8, 0, 0, 0))
     for b in leaves:
-        open_door(live, b, ajar=0.2)
+        open_door(live, b, wide=0.2)
     breathe(live, body, LIVELY, 2, 0.015)
     sk.notes.update(door=(0, 0.05, 2.85, 2.0), light=(0, 1.2),
                     parts="two gate leaves (hinges at x -1.42 and 1.42) open; trees at x -2.35 and 2.45 sway; leaf sign at (0, 3.75) swings")
@@ -1006,8 +1013,11 @@ def make_room():
     s.circle(0.07, 0.6, 0.025, DARK)
     s.circle(0, 0.53, 0.05, "#9C6B3F")
     sk.part("teddy", te, s)
-    arm = sk.bone("arm", te, x=0.22, y=0.35, rotation=40)
-    sk.slot("arm", arm, {"arm": rrect(0.12, 0.34, 0.06, 0, 0.15, 0, "#B07A45")})
+    arm = sk.bone("arm", te, x=0.2, y=0.32, rotation=40)
+    s = Svg(-0.1, -0.04, 0.1, 0.36)
+    s.crect(0, 0.15, 0.13, 0.34, "#C98B52", 0.065, DARK, 0.03)
+    s.circle(0, 0.27, 0.04, "#F4D5A8")
+    sk.part("arm", arm, s)
     curtains = []
     for key, sign in (("curtainL", 1), ("curtainR", -1)):
         # hung at the window's side, drawn toward the middle: scale x to draw it open
@@ -1022,7 +1032,6 @@ def make_room():
     s.path(P("M", (-0.64, 0), *[q for p in arc_points(0, 0, 0.64, 0.64, 180, -180, 28) for q in ("L", p)],
              "L", (-0.64, 0), "L", (-0.5, 0), *[q for p in arc_points(0, 0, 0.5, 0.5, 180, 540, 28) for q in ("L", p)], "Z"),
            TRIM, DARK, 0.04)
-    s.line([(-0.5, 0), (0.5, 0)], TRIM, 0.06)
     s.poly(star_points(0.13, 0.06, 5, 90, 0.3, 0.3), YELLOW, DARK, 0.02)
     sk.slot("ring", body, {"ring": at(sk.svg("ring", s), 0, 3.55)})
     d = door(sk, body, "door", 0, 1.0, 2.15, DOOR_C, arch=True)
@@ -1034,12 +1043,12 @@ def make_room():
     idle.scale(curtains[1], wave2(IDLE, 0.06, 0, 1, 0.5, 1, 1))
     live = sk.animation("interactive", LIVELY)
     puff_keys(live, steam, LIVELY, 1.0, 1.3, 0.45, 1.0, 0.9)
-    live.attach("nook", [(0, "nook"), (0.1, "nookLit"), (LIVELY - 0.1, "nook")])
+    live.attach("nook", [(0, "nookLit")])
     for b in curtains:
-        live.scale(b, [(0, 1, 1, "e"), (0.45, 0.3, 1, "e"), (LIVELY - 0.45, 0.3, 1, "e"), (LIVELY, 1, 1)])
+        live.scale(b, [(0, 0.65, 1, "e"), (0.45, 0.3, 1, "e"), (LIVELY - 0.45, 0.3, 1, "e"), (LIVELY, 0.65, 1)])
     live.rotate(arm, wave(LIVELY, 35, 8, 0, 40))
     live.translate(te, wave2(LIVELY, 0, 0.05, 4, 0, 0, 0))
-    light_up(live, low, 0.15, LIVELY - 0.1)
+    light_up(live, low)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
@@ -1133,11 +1142,11 @@ def make_toyshop():
     live.rotate(ls, [(LIVELY * i / 16, -360 * i / 4) for i in range(17)])
     live.rotate(lp, wave(LIVELY, 8, 4))
     live.scale(aw, wave2(LIVELY, 0, 0.15, 8, 0, 1, 1))
-    live.attach("shop", [(0, "shop"), (0.1, "shopLit"), (LIVELY - 0.1, "shop")])
+    live.attach("shop", [(0, "shopLit")])
     live.attach("jack", [(0, None), (0.3, "jack"), (LIVELY - 0.3, None)])
     live.translate(jk, [(0, 0, -0.4), (0.3, 0, -0.4)] + [(0.3 + (LIVELY - 0.6) * i / 12, 0, 0.12 * abs(math.sin(math.pi * i / 3)))
                                                       for i in range(1, 13)] + [(LIVELY - 0.3, 0, -0.4), (LIVELY, 0, -0.4)])
-    light_up(live, small, 0.15, LIVELY - 0.1)
+    light_up(live, small)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
@@ -1769,11 +1778,12 @@ def write_manifest(skeletons):
     A("## Entrances")
     A("")
     A("Each building is a skeleton; place it with a `SkeletonAnimator` (`animation` `idle`, sortingOrder 20)")
-    A("at (slot x, %s). Both animations loop and start and end on the same pose: `interactive` opens the" % fmt(BASE))
-    A("door(s) over its first 0.45 s and shuts them over its last 0.45 s. Positions below are relative to the")
+    A("at (slot x, %s). Both animations loop and start and end on the same pose. `interactive` starts with" % fmt(BASE))
+    A("the door(s) ajar (so the switch from `idle` shows at once), swings them wide open over 0.45 s and back")
+    A("to ajar over its last 0.45 s; its windows are lit all along. Positions below are relative to the")
     A("building's origin (add slot x and %s). Light: a `SpriteRenderer` (order 21) in front of the door;" % fmt(BASE))
-    A("decorations: one `SpriteRenderer` each at the given spot. Suggested: the enter button over the door's")
-    A("upper half, the spawn point and trigger in front of the door.")
+    A("decorations: one `SpriteRenderer` each at the given spot. Suggested: the enter button just over the door,")
+    A("the spawn point and the trigger area in front of it.")
     A("")
     for loc, name, x in SLOTS:
         sk = skeletons[name]
