@@ -1397,6 +1397,22 @@ def make_ui():
     door_symbol(b, 1.3)
     ui("enter_button", b, "the enter button: a round orange button with a door and an arrow going in")
     ui("enter_button_blank", round_button(), "the same button without its symbol, for a location icon on top (icon at 0.7 of the button's width)")
+    b = round_button("#58C26B", "#3E9A52", "#9BE3A6")
+    w, h = 0.65, 0.94
+    b.path(arch_d(w, h, -h / 2 - 0.02, -0.16), WHITE)
+    b.circle(-0.02, -0.08, 0.05, "#3E9A52")
+    b.poly([(0.0, 0.09), (0.26, 0.09), (0.26, 0.23), (0.5, 0.0), (0.26, -0.23), (0.26, -0.09), (0.0, -0.09)], "#FFE08A", DARK, 0.04)
+    ui("exit_button", b, "a location's exit back to the City: a round green button with a door and an arrow coming out")
+    # a signpost for a location that is still being built: its location's icon goes on the board
+    p = Svg(-0.85, -1.25, 0.85, 1.25)
+    p.rect(-0.09, -1.25, 0.18, 1.5, WOOD_DARK, 0.05, DARK, 0.04)
+    p.ellipse(0, -1.2, 0.45, 0.07, SHADOW[:7], opacity=0.18)
+    p.circle(0, 0.4, 0.8, WOOD, DARK, 0.05)
+    p.circle(0, 0.4, 0.66, "#E2AC72")
+    for k in range(3):
+        p.circle(-0.5 + k * 0.5, -0.55, 0.09, (PINK, YELLOW, WHITE)[k], DARK, 0.025)
+    p.path(smooth_closed([(-0.7, -1.25), (-0.6, -0.95), (-0.2, -0.85), (0.2, -0.95), (0.6, -0.85), (0.72, -1.25)]), LEAF, DARK, 0.035)
+    ui("signpost", p, "a round wooden signpost (1.7 x 2.5 units, pivot its centre, its foot 1.25 below); a location icon at 1.2 scale fits its board, centred 0.4 above the pivot")
     # one icon for each location
     i = icon_base(fill="#FFF1D6")
     i.path(P("M", (-0.22, 0.12), "L", (0.18, 0.12), "L", (0.13, -0.22), "L", (-0.17, -0.22), "Z"), "#8B5A3C", DARK, 0.03)
