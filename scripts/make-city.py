@@ -221,14 +221,8 @@ def ellipse(w, h, x=0, y=0, rotation=0, color=None):
     return _place({"type": "ellipse", "size": [num(w), num(h)]}, x, y, rotation, color)
 
 
-def rrect(w, h, radius, x=0, y=0, rotation=0, color=None):
-    d = {"type": "roundedRect", "size": [num(w), num(h)], "cornerRadius": num(radius)}
-    return _place(d, x, y, rotation, color)
 
 
-def polygon(points, x=0, y=0, rotation=0, color=None):
-    d = {"type": "polygon", "points": [[num(px), num(py)] for px, py in points]}
-    return _place(d, x, y, rotation, color)
 
 
 # --- skeletons -------------------------------------------------------------------------------
@@ -408,9 +402,6 @@ def wave2(duration, ax, ay, cycles=1, phase=0.0, bx=0.0, by=0.0, steps_per_cycle
     return sample(duration, fn, int(steps_per_cycle * cycles))
 
 
-def eased(pairs, curve="e"):
-    """(time, value...) tuples with an easeInOut curve on each."""
-    return [tuple(p) + (curve,) for p in pairs]
 
 
 def rise(duration, period, phase, height, drift, grow, steps=6):
