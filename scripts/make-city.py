@@ -221,14 +221,8 @@ def ellipse(w, h, x=0, y=0, rotation=0, color=None):
     return _place({"type": "ellipse", "size": [num(w), num(h)]}, x, y, rotation, color)
 
 
-def rrect(w, h, radius, x=0, y=0, rotation=0, color=None):
-    d = {"type": "roundedRect", "size": [num(w), num(h)], "cornerRadius": num(radius)}
-    return _place(d, x, y, rotation, color)
 
 
-def polygon(points, x=0, y=0, rotation=0, color=None):
-    d = {"type": "polygon", "points": [[num(px), num(py)] for px, py in points]}
-    return _place(d, x, y, rotation, color)
 
 
 # --- skeletons -------------------------------------------------------------------------------
@@ -408,51 +402,39 @@ def wave2(duration, ax, ay, cycles=1, phase=0.0, bx=0.0, by=0.0, steps_per_cycle
     return sample(duration, fn, int(steps_per_cycle * cycles))
 
 
-def eased(pairs, curve="e"):
-    """(time, value...) tuples with an easeInOut curve on each."""
-    return [tuple(p) + (curve,) for p in pairs]
 
 
 def rise(duration, period, phase, height, drift, grow, steps=6):
-    """A puff that rises and fades, once per `period`, looping over `duration` (which is a
-    whole number of periods): translate, scale and alpha keys."""
+    """A puff that rises, grows and fades once per `period` (a whole number of them fill
+    `duration`), starting over at the bottom while clear: translate, scale and alpha keys.
+    Two keys at one time make the jump back."""
     n = int(round(duration / period))
-    tr, sc, al = [], [], []
     shift = (phase % 1.0) * period
-    # Each period: start small and clear at the bottom, grow, fade at the top. The seam of
-    # a puff's cycle sits at `shift`; the loop's ends hold the same value, so it loops.
-    times = sorted(set([0.0, duration] + [shift + k * period for k in range(-1, n + 1)
-                                         if 0 <= shift + k * period <= duration]))
-    grid = []
-    for k in range(n * steps + 1):
-        grid.append(duration * k / (n * steps))
-    times = sorted(set(round(t, 6) for t in times + grid))
+    wraps = [round(shift + k * period, 6) for k in range(-1, n + 1) if 0 <= shift + k * period <= duration]
+    grid = [duration * k / (n * steps) for k in range(n * steps + 1)]
+    times = sorted(set(round(t, 6) for t in grid + wraps))
 
     def at(s):
-        alpha = math.sin(math.pi * min(1.0, s * 1.15)) if s < 1 / 1.15 else 0.0
-        return (drift * s, height * s), (0.5 + grow * s, 0.5 + grow * s), max(0.0, alpha)
+        alpha = math.sin(math.pi * s * 1.15) if s < 1 / 1.15 else 0.0
+        return (drift * s, height * s), (0.5 + grow * s, 0.5 + grow * s), alpha
 
+    tr, sc, al = [], [], []
     for t in times:
-        s = ((t - shift) / period) % 1.0
-        wrap = abs(((t - shift) / period) - round((t - shift) / period)) < 1e-6
-        if wrap and t > 1e-9:
-            (x, y), (a, b), al1 = at(1.0)
-            tr.append((t, x, y))
-            sc.append((t, a, b))
-            al.append((t, al1))
-        (x, y), (a, b), al0 = at(0.0 if wrap else s)
-        tr.append((t, x, y))
-        sc.append((t, a, b))
-        al.append((t, al0))
-    # drop the extra key at the loop's end so its last pose equals its first
-    def dedupe(keys):
-        out = []
-        for k in keys:
-            if out and abs(out[-1][0] - k[0]) < 1e-9 and out[-1][1:] == k[1:]:
-                continue
-            out.append(k)
-        return out
-    return dedupe(tr), dedupe(sc), dedupe(al)
+        values = []
+        if t in wraps:
+            if t > 0:
+                values.append(at(1.0))
+            if t < duration:
+                values.append(at(0.0))
+            if t == duration:  # the loop's end: the same as its start
+                values.append(at(((0 - shift) / period) % 1.0))
+        else:
+            values.append(at(((t - shift) / period) % 1.0))
+        for (x, y), (a, b), alpha in values:
+            for keys, key in ((tr, (t, x, y)), (sc, (t, a, b)), (al, (t, alpha))):
+                if not keys or keys[-1] != key:  # a jump in one timeline need not be one in all
+                    keys.append(key)
+    return tr, sc, al
 
 
 # --- parts shared by the buildings -----------------------------------------------------------
@@ -512,9 +494,13 @@ def windows(sk, bone, key, w, h, frame, spots, shape="rect", lit=LIT, cross=True
     return names
 
 
-def light_up(anim, names, on=0.25, off=None, length=None):
-    """Windows lit from `on` (to `off`, else to the end)."""
+def light_up(anim, names, on=None, off=None):
+    """Windows lit from `on` to `off`; with neither, lit throughout (a loop that is lit all
+    along does not flicker at its seam)."""
     for n in names:
+        if on is None:
+            anim.attach(n, [(0, n + "Lit")])
+            continue
         keys = [(0, n), (on, n + "Lit")]
         if off is not None:
             keys.append((off, n))
@@ -559,14 +545,17 @@ def door(sk, parent, key, cx, w, h, color, y0=0.0, hinge="left", arch=False, kno
     return leaf(sk, parent, key, cx, w, h, color, y0, hinge, arch, knob, panel)
 
 
-def open_door(anim, bone, shut_at=None, duration=LIVELY, ajar=0.16):
-    """Opens at the start of the loop and shuts at its end (or at `shut_at`)."""
-    shut_at = duration - 0.45 if shut_at is None else shut_at
-    anim.scale(bone, [(0, 1, 1, "e"), (0.45, ajar, 1, "e"), (shut_at, ajar, 1, "e"), (duration, 1, 1)])
+DOOR_AJAR, DOOR_OPEN = 0.6, 0.16  # scale x of a door leaf: half open at the loop's seam, wide open between
 
 
-def way_lit(anim, key, duration=LIVELY):
-    anim.attach(key + "Way", [(0, key + "Way"), (0.1, key + "WayLit"), (duration - 0.1, key + "Way")])
+def open_door(anim, bone, duration=LIVELY, wide=DOOR_OPEN):
+    """Swings from ajar to wide open and back to ajar at the loop's end: the door never
+    shuts while the bird is near, and the seam is a still pose."""
+    anim.scale(bone, [(0, DOOR_AJAR, 1, "e"), (0.45, wide, 1, "e"), (duration - 0.45, wide, 1, "e"), (duration, DOOR_AJAR, 1)])
+
+
+def way_lit(anim, key):
+    anim.attach(key + "Way", [(0, key + "WayLit")])
 
 
 def puffs(sk, parent, key, x, y, n=3, size=0.42, color="#FFFFFF"):
@@ -667,11 +656,11 @@ def make_cafe():
     live.rotate(sg, wave(LIVELY, 16, 4))
     live.scale(aw, wave2(LIVELY, 0, 0.12, 8, 0, 1, 1))
     puff_keys(live, steam, LIVELY, 1.0, 1.3, 0.4, 1.0, 0.9)
-    light_up(live, ground + upper, 0.15, LIVELY - 0.1)
+    light_up(live, ground + upper)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
-    sk.notes.update(door=(0, 0, 1.1, 1.95), light=(0, 1.1), footprint=(-3.0, 3.3, 4.85),
+    sk.notes.update(door=(0, 0, 1.1, 1.95), light=(0, 1.1),
                     parts="awning (top edge at y 2.6) flaps; cup sign at (3.2, 3.1) swings; steam rises from the chimney; windows light")
     return sk
 
@@ -730,8 +719,7 @@ def make_kidgarden():
     for i in range(11):
         t = (i + 0.5) / 11
         x = -2.75 + 5.5 * t
-        y = -0.35 * 4 * t * (1 - t) * 0.5 * 2 + 0.0
-        y = (1 - t) ** 2 * 0 + 2 * (1 - t) * t * -0.35 + t * t * 0
+        y = -0.7 * (1 - t) * t  # on the string's curve
         c = (RED, YELLOW, TRIM, GREEN, PURPLE, ORANGE)[i % 6]
         s.poly([(x - 0.17, y + 0.02), (x + 0.17, y + 0.02), (x, y - 0.34)], c, DARK, 0.03)
     sk.part("bunting", bt, s)
@@ -744,11 +732,11 @@ def make_kidgarden():
     live.rotate(pw, [(LIVELY * i / 16, -360 * i / 4) for i in range(17)])
     live.rotate(bt, wave(LIVELY, 3.5, 4))
     live.scale(bt, wave2(LIVELY, 0, 0.1, 4, 0.25, 1, 1))
-    light_up(live, round_w, 0.15, LIVELY - 0.1)
+    light_up(live, round_w)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
-    sk.notes.update(door=(0, 0, 1.25, 1.8), light=(0, 1.0), footprint=(-3.25, 3.25, 5.3),
+    sk.notes.update(door=(0, 0, 1.25, 1.8), light=(0, 1.0),
                     parts="pinwheel on the roof top (0, 4.95) spins; bunting (y 2.95) sways; round windows light")
     return sk
 
@@ -809,12 +797,12 @@ def make_museum():
     live.rotate(fl, wave(LIVELY, 6, 8, 0.25))
     live.rotate(bl, wave(LIVELY, 7, 4))
     live.rotate(br, wave(LIVELY, 7, 4, 0.5))
-    light_up(live, tall + rose, 0.15, LIVELY - 0.1)
+    light_up(live, tall + rose)
     open_door(live, ld)
     open_door(live, rd)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 2, 0.02)
-    sk.notes.update(door=(0, 0.54, 1.6, 1.85), light=(0, 1.5), footprint=(-3.4, 3.4, 5.45),
+    sk.notes.update(door=(0, 0.54, 1.6, 1.85), light=(0, 1.5),
                     parts="double door on the top step (y 0.54); flag on the pediment (pole top (0, 5.4)) flaps; banners sway; windows light")
     return sk
 
@@ -903,9 +891,9 @@ def make_park():
     live.rotate(sg, wave(LIVELY, 8, 4))
     live.translate(sg, wave2(LIVELY, 0, 0.08, 8, 0, 0, 0))
     for b in leaves:
-        open_door(live, b, ajar=0.2)
+        open_door(live, b, wide=0.2)
     breathe(live, body, LIVELY, 2, 0.015)
-    sk.notes.update(door=(0, 0.05, 2.85, 2.0), light=(0, 1.2), footprint=(-3.5, 3.5, 4.6),
+    sk.notes.update(door=(0, 0.05, 2.85, 2.0), light=(0, 1.2),
                     parts="two gate leaves (hinges at x -1.42 and 1.42) open; trees at x -2.35 and 2.45 sway; leaf sign at (0, 3.75) swings")
     return sk
 
@@ -975,7 +963,7 @@ def make_playground():
     live.scale(fl, wave2(LIVELY, 0.18, 0.1, 8, 0.25, 1, 1))
     open_door(live, gl)
     breathe(live, body, LIVELY, 4, 0.02)
-    sk.notes.update(door=(0, 0.12, 1.05, 1.25), light=(0, 1.0), footprint=(-3.4, 3.4, 4.8),
+    sk.notes.update(door=(0, 0.12, 1.05, 1.25), light=(0, 1.0),
                     parts="gate in the fence (hinge x -0.525) opens; swing seat (pivot (2.43, 2.95)) swings; flag on the tower (pole top (-2.3, 4.7)) flaps")
     return sk
 
@@ -1016,8 +1004,11 @@ def make_room():
     s.circle(0.07, 0.6, 0.025, DARK)
     s.circle(0, 0.53, 0.05, "#9C6B3F")
     sk.part("teddy", te, s)
-    arm = sk.bone("arm", te, x=0.22, y=0.35, rotation=40)
-    sk.slot("arm", arm, {"arm": rrect(0.12, 0.34, 0.06, 0, 0.15, 0, "#B07A45")})
+    arm = sk.bone("arm", te, x=0.2, y=0.32, rotation=40)
+    s = Svg(-0.1, -0.04, 0.1, 0.36)
+    s.crect(0, 0.15, 0.13, 0.34, "#C98B52", 0.065, DARK, 0.03)
+    s.circle(0, 0.27, 0.04, "#F4D5A8")
+    sk.part("arm", arm, s)
     curtains = []
     for key, sign in (("curtainL", 1), ("curtainR", -1)):
         # hung at the window's side, drawn toward the middle: scale x to draw it open
@@ -1032,7 +1023,6 @@ def make_room():
     s.path(P("M", (-0.64, 0), *[q for p in arc_points(0, 0, 0.64, 0.64, 180, -180, 28) for q in ("L", p)],
              "L", (-0.64, 0), "L", (-0.5, 0), *[q for p in arc_points(0, 0, 0.5, 0.5, 180, 540, 28) for q in ("L", p)], "Z"),
            TRIM, DARK, 0.04)
-    s.line([(-0.5, 0), (0.5, 0)], TRIM, 0.06)
     s.poly(star_points(0.13, 0.06, 5, 90, 0.3, 0.3), YELLOW, DARK, 0.02)
     sk.slot("ring", body, {"ring": at(sk.svg("ring", s), 0, 3.55)})
     d = door(sk, body, "door", 0, 1.0, 2.15, DOOR_C, arch=True)
@@ -1044,16 +1034,16 @@ def make_room():
     idle.scale(curtains[1], wave2(IDLE, 0.06, 0, 1, 0.5, 1, 1))
     live = sk.animation("interactive", LIVELY)
     puff_keys(live, steam, LIVELY, 1.0, 1.3, 0.45, 1.0, 0.9)
-    live.attach("nook", [(0, "nook"), (0.1, "nookLit"), (LIVELY - 0.1, "nook")])
+    live.attach("nook", [(0, "nookLit")])
     for b in curtains:
-        live.scale(b, [(0, 1, 1, "e"), (0.45, 0.3, 1, "e"), (LIVELY - 0.45, 0.3, 1, "e"), (LIVELY, 1, 1)])
+        live.scale(b, [(0, 0.65, 1, "e"), (0.45, 0.3, 1, "e"), (LIVELY - 0.45, 0.3, 1, "e"), (LIVELY, 0.65, 1)])
     live.rotate(arm, wave(LIVELY, 35, 8, 0, 40))
     live.translate(te, wave2(LIVELY, 0, 0.05, 4, 0, 0, 0))
-    light_up(live, low, 0.15, LIVELY - 0.1)
+    light_up(live, low)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.025)
-    sk.notes.update(door=(0, 0, 1.0, 2.15), light=(0, 1.1), footprint=(-3.0, 3.0, 5.15),
+    sk.notes.update(door=(0, 0, 1.0, 2.15), light=(0, 1.1),
                     parts="the child's round window in the gable (centre (0, 3.55), r 0.62): curtains open, the teddy waves; chimney smoke from (1.5, 5.15); windows light")
     return sk
 
@@ -1143,15 +1133,15 @@ def make_toyshop():
     live.rotate(ls, [(LIVELY * i / 16, -360 * i / 4) for i in range(17)])
     live.rotate(lp, wave(LIVELY, 8, 4))
     live.scale(aw, wave2(LIVELY, 0, 0.15, 8, 0, 1, 1))
-    live.attach("shop", [(0, "shop"), (0.1, "shopLit"), (LIVELY - 0.1, "shop")])
+    live.attach("shop", [(0, "shopLit")])
     live.attach("jack", [(0, None), (0.3, "jack"), (LIVELY - 0.3, None)])
     live.translate(jk, [(0, 0, -0.4), (0.3, 0, -0.4)] + [(0.3 + (LIVELY - 0.6) * i / 12, 0, 0.12 * abs(math.sin(math.pi * i / 3)))
                                                       for i in range(1, 13)] + [(LIVELY - 0.3, 0, -0.4), (LIVELY, 0, -0.4)])
-    light_up(live, small, 0.15, LIVELY - 0.1)
+    light_up(live, small)
     open_door(live, d)
     way_lit(live, "door")
     breathe(live, body, LIVELY, 4, 0.03)
-    sk.notes.update(door=(0, 0, 1.05, 1.9), light=(0, 1.05), footprint=(-3.1, 3.1, 5.75),
+    sk.notes.update(door=(0, 0, 1.05, 1.9), light=(0, 1.05),
                     parts="round shop window (centre (-1.75, 1.45)) lights and a spring toy pops up in it; lollipop on the roof (0, 5.25) spins; door awning (y 2.35) flaps")
     return sk
 
@@ -1202,8 +1192,7 @@ def pennants(colors, w=2.6, sag=0.22):
     for i in range(n):
         t = (i + 0.5) / n
         x = -w / 2 + w * t
-        y = 2 * (1 - t) * t * -2 * sag / 2 * 2 / 2 * 2 / 2
-        y = -2 * sag * 2 * (1 - t) * t
+        y = -4 * sag * (1 - t) * t  # on the quadratic curve of the string
         s.poly([(x - 0.14, y + 0.02), (x + 0.14, y + 0.02), (x, y - 0.32)], colors[i % len(colors)], DARK, 0.03)
     return s
 
@@ -1228,8 +1217,8 @@ def make_decorations():
     for x, y, col in ((-0.2, 0.2, PINK), (0.18, 0.15, YELLOW), (0.0, 0.3, BLUE)):
         c.crect(x, y, 0.1, 0.04, col, 0.02)
     deco("cafe", "cupcake", c, "a cupcake on the roof's edge", "(-2.2, 4.75) on the cornice, order 22", "InfinityBounce (pulse)")
-    deco("cafe", "pennants", pennants(["#C9773F", "#FFF6E5", PINK], 2.4), "bunting under the cornice, hung at its ends",
-         "(-1.2, 3.35), order 23", "ScaleAnimation X (stretch) or MoveAnimation Y")
+    deco("cafe", "pennants", pennants(["#C9773F", "#FFF6E5", PINK], 1.9), "bunting under the cornice, between the upper windows; its ends 0.28 above its centre",
+         "(0, 3.17), order 23", "ScaleAnimation X (stretch) or MoveAnimation Y")
     deco("cafe", "steam", puff_sprite(0.9, 0.55), "a big coffee-steam puff", "(1.75, 5.3) over the chimney, order 19",
          "MoveAnimation Y up 0.6")
     # KidGarden
@@ -1268,14 +1257,14 @@ def make_decorations():
                ORANGE, DARK, 0.025)
     deco("museum", "dino", d, "a friendly dinosaur head (peeks from behind the roof)",
          "(2.2, 3.75), order 19 (behind the building): slides up to show", "MoveAnimation Y up 0.7")
-    deco("museum", "star", star_sprite(YELLOW, 0.42), "a gold star", "(0, 5.9) over the flag, or (0, 4.05) on the pediment, order 22",
+    deco("museum", "star", star_sprite(YELLOW, 0.42), "a gold star", "(-2.9, 4.3) by the pediment's corner, order 22",
          "InfinityBounce (pulse)")
     f = Svg(-0.55, -0.45, 0.55, 0.45)
     f.crect(0, 0, 1.0, 0.8, "#F2B51D", 0.06, DARK, 0.04)
     f.crect(0, 0, 0.8, 0.6, "#BDE6FA")
     f.poly([(-0.4, -0.3), (-0.12, 0.05), (0.05, -0.12), (0.22, 0.08), (0.4, -0.3)], "#7ED06B")
     f.circle(0.22, 0.17, 0.08, ORANGE)
-    deco("museum", "picture", f, "a framed painting", "(-3.7, 1.1), left of the steps, order 24",
+    deco("museum", "picture", f, "a framed painting", "(-3.05, 0.75) at the left end of the steps, order 24",
          "ScaleAnimation Both 1.15 or InfinityBounce")
     # Park
     deco("park", "balloon", balloon(GREEN), "a green balloon (string's end at y -1.6)", "(2.75, 3.9) tied to the right pillar, order 22",
@@ -1399,6 +1388,22 @@ def make_ui():
     door_symbol(b, 1.3)
     ui("enter_button", b, "the enter button: a round orange button with a door and an arrow going in")
     ui("enter_button_blank", round_button(), "the same button without its symbol, for a location icon on top (icon at 0.7 of the button's width)")
+    b = round_button("#58C26B", "#3E9A52", "#9BE3A6")
+    w, h = 0.65, 0.94
+    b.path(arch_d(w, h, -h / 2 - 0.02, -0.16), WHITE)
+    b.circle(-0.02, -0.08, 0.05, "#3E9A52")
+    b.poly([(0.0, 0.09), (0.26, 0.09), (0.26, 0.23), (0.5, 0.0), (0.26, -0.23), (0.26, -0.09), (0.0, -0.09)], "#FFE08A", DARK, 0.04)
+    ui("exit_button", b, "a location's exit back to the City: a round green button with a door and an arrow coming out")
+    # a signpost for a location that is still being built: its location's icon goes on the board
+    p = Svg(-0.85, -1.25, 0.85, 1.25)
+    p.rect(-0.09, -1.25, 0.18, 1.5, WOOD_DARK, 0.05, DARK, 0.04)
+    p.ellipse(0, -1.2, 0.45, 0.07, SHADOW[:7], opacity=0.18)
+    p.circle(0, 0.4, 0.8, WOOD, DARK, 0.05)
+    p.circle(0, 0.4, 0.66, "#E2AC72")
+    for k in range(3):
+        p.circle(-0.5 + k * 0.5, -0.55, 0.09, (PINK, YELLOW, WHITE)[k], DARK, 0.025)
+    p.path(smooth_closed([(-0.7, -1.25), (-0.6, -0.95), (-0.2, -0.85), (0.2, -0.95), (0.6, -0.85), (0.72, -1.25)]), LEAF, DARK, 0.035)
+    ui("signpost", p, "a round wooden signpost (1.7 x 2.5 units, pivot its centre, its foot 1.25 below); a location icon at 1.2 scale fits its board, centred 0.4 above the pivot")
     # one icon for each location
     i = icon_base(fill="#FFF1D6")
     i.path(P("M", (-0.22, 0.12), "L", (0.18, 0.12), "L", (0.13, -0.22), "L", (-0.17, -0.22), "Z"), "#8B5A3C", DARK, 0.03)
@@ -1719,6 +1724,29 @@ def fmt_pt(x, y):
     return "(%s, %s)" % (fmt(x), fmt(y))
 
 
+def bounds(sk):
+    """The box of every attachment in the setup pose (bones only moved, as all are here)."""
+    at_ = {}
+    for b in sk.bones:
+        px, py = at_.get(b.get("parent"), (0.0, 0.0))
+        at_[b["name"]] = (px + b.get("x", 0), py + b.get("y", 0))
+    xs, ys = [], []
+    for slot in sk.slots:
+        if slot["name"] == "shadow" or slot["name"][:-1] in ("steam", "smoke"):
+            continue
+        bx, by = at_[slot["bone"]]
+        for a in sk.attachments[slot["name"]].values():
+            ox, oy = bx + a.get("x", 0), by + a.get("y", 0)
+            if a["type"] == "polygon":
+                pts = [(ox + px, oy + py) for px, py in a["points"]]
+            else:
+                w, h = a["size"]
+                pts = [(ox - w / 2, oy - h / 2), (ox + w / 2, oy + h / 2)]
+            xs += [p[0] for p in pts]
+            ys += [p[1] for p in pts]
+    return round(min(xs), 2), round(min(ys), 2), round(max(xs), 2), round(max(ys), 2)
+
+
 def write_manifest(skeletons):
     L = []
     A = L.append
@@ -1757,26 +1785,29 @@ def write_manifest(skeletons):
     A("## Entrances")
     A("")
     A("Each building is a skeleton; place it with a `SkeletonAnimator` (`animation` `idle`, sortingOrder 20)")
-    A("at (slot x, %s). Both animations loop and start and end on the same pose: `interactive` opens the" % fmt(BASE))
-    A("door(s) over its first 0.45 s and shuts them over its last 0.45 s. Positions below are relative to the")
+    A("at (slot x, %s). Both animations loop and start and end on the same pose. `interactive` starts with" % fmt(BASE))
+    A("the door(s) ajar (so the switch from `idle` shows at once), swings them wide open over 0.45 s and back")
+    A("to ajar over its last 0.45 s; its windows are lit all along. Positions below are relative to the")
     A("building's origin (add slot x and %s). Light: a `SpriteRenderer` (order 21) in front of the door;" % fmt(BASE))
-    A("decorations: one `SpriteRenderer` each at the given spot. Suggested: the enter button over the door's")
-    A("upper half, the spawn point and trigger in front of the door.")
+    A("decorations: one `SpriteRenderer` each at the given spot. Suggested: the enter button just over the door,")
+    A("the spawn point and the trigger area in front of it.")
     A("")
     for loc, name, x in SLOTS:
         sk = skeletons[name]
         n = sk.notes
         dx, dy, dw, dh = n["door"]
-        fx0, fx1, top = n["footprint"]
+        fx0, fy0, fx1, top = bounds(sk)
         A("### %s: `skeletons/city/%s.json`" % (loc, name))
         A("")
         A("- animations: %s" % ", ".join("`%s` %s s (loop)" % (a, fmt(anim.duration)) for a, anim in sk.animations.items()))
-        A("- footprint: x %s to %s, y 0 to %s; suggested slot x %s" % (fmt(fx0), fmt(fx1), fmt(top), fmt(x)))
+        A("- footprint (every part at rest, lit or not; puffs and shadow aside): x %s to %s, y %s to %s; suggested slot x %s" % (
+            fmt(fx0), fmt(fx1), fmt(fy0), fmt(top), fmt(x)))
         A("- door: %s wide, %s high, its bottom middle at %s" % (fmt(dw), fmt(dh), fmt_pt(dx, dy)))
         A("- moving parts: %s" % n["parts"])
         rel, (lw, lh) = LIGHTS[name]
         A("- light: `%s`, %s x %s, centre at %s" % (rel, fmt(lw), fmt(lh), fmt_pt(*n["light"])))
-        A("- enter button: suggested centre %s; icon `art/city/ui/icon_%s.svg`" % (fmt_pt(dx, dy + dh + 0.55), name))
+        A("- enter button: suggested centre %s (just over the door, at a scale of 0.8); icon `art/city/ui/icon_%s.svg`" % (
+            fmt_pt(dx, dy + dh + 0.4), name))
         A("- spawn point: suggested %s; trigger area: a box 4.2 x 2.6 centred at %s" % (
             fmt_pt(dx, -1.5), fmt_pt(dx, -1.2)))
         A("- decorations (pivot: centre):")
