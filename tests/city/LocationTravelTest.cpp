@@ -232,6 +232,20 @@ TEST_F(Travel, ASecondExitClickReportsOneFinishAndLoadsOnce) {
     EXPECT_EQ(loads, 1);
 }
 
+// Between the request and the activation of the new scene (one frame of building) every
+// further load is refused.
+TEST_F(Travel, ALoadAskedForWhileOneIsUnderWayLoadsNothingMore) {
+    Start("City");
+    EXPECT_TRUE(City::LoadSceneOnce("Park"));
+    EXPECT_FALSE(City::LoadSceneOnce("City"));
+    TestSupport::StepFrame(engine);
+    EXPECT_FALSE(City::LoadSceneOnce("City")) << "built, not yet active";
+    ASSERT_TRUE(TestSupport::StepUntil(engine, [] { return Platform::SceneManager::ActiveSceneName() == "Park"; }, 0.5));
+    TestSupport::StepSeconds(engine, 0.5);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(City::LoadSceneOnce("City")) << "once the load is over, the next one goes";
+}
+
 TEST_F(Travel, TheCoverGrowsToItsEndScaleAndRemoveUndoesIt) {
     Start("City");
     auto* cover = Object("cover").GetComponent<City::ChangeLevelAnimation>();
