@@ -337,9 +337,11 @@ def apple_tree():
                      "position": [num(x), num(y), 0], "components": [
             {"type": "SkeletonAnimator", "fields": {"skeleton": "skeletons/park/apple.json", "animation": "idle",
                                                     "sortingOrder": 47, "timeScale": num(0.9 + 0.1 * i)}},
-            {"type": "CircleCollider2D", "fields": {"radius": 0.24, "isTrigger": True}},
+            # About a unit of mass, which the fall's push is sized for.
+            {"type": "CircleCollider2D", "fields": {"radius": 0.24, "isTrigger": True, "density": 5.5}},
             {"type": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 0}},
-            {"type": "FallInteractive", "enabled": False, "fields": {"_rigidbody": "apple%d" % i}}],
+            {"type": "FallInteractive", "enabled": False, "fields": {"_rigidbody": "apple%d" % i,
+                                                                      "_rotateValue": 300}}],
             "children": [
                 dict(effect("apple%d" % i, 0.1, "Circle", ["#9BE07E", "#6CC55100"], 6, True, gravity=[0, -2.5]),
                      id="leaves%d" % i),
