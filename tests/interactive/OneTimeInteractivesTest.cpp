@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "interactive/OneTimeInteractives.h"
 #include "interactive/SimpleInteractives.h"
 #include "interactive/SimpleTestSupport.h"
@@ -218,6 +219,53 @@ TEST_F(SimpleFixture, AnAnimalTurnsToFaceTheBirdByMirroringOnly) {
         MoveTo("bird", c.birdDx, 0.5f);
         EXPECT_TRUE(Near(Object("animal").transform().localScale(), {c.scaleX, 1, 1}));
     }
+}
+
+// Frames where areas spin and swell, a pinwheel turns, a row of books turns its pages and an
+// apple falls and is removed ask the heap for nothing once each has been seen once.
+TEST_F(SimpleFixture, SpinningTurningAndFallingFramesAllocateNothing) {
+    const bool installed = TestSupport::InstallAllocationCounter();
+    if (!installed) GTEST_SKIP() << "no allocation hooks in this build";
+    std::string apples;
+    for (int i = 0; i < 2; ++i) {
+        const std::string x = std::to_string(20 + 2 * i);
+        apples += R"(,
+            {"id": "apple)" + std::to_string(i) + R"(", "position": [)" + x + R"(, 0, 0], "components": [
+                {"type": "CircleCollider2D", "fields": {"radius": 0.3, "isTrigger": true}},
+                {"type": "Rigidbody2D", "fields": {"bodyType": "Dynamic", "gravityScale": 0}},
+                {"type": "FallInteractive", "enabled": false, "fields": {"_rigidbody": "apple)" + std::to_string(i) + R"("}}]})";
+    }
+    Load(R"({"id": "area", "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [2, 2], "isTrigger": true}},
+            {"type": "AreaInteractive", "fields": {"_component": ["flower", "bush"]}}]},
+        {"id": "flower", "position": [0, 5, 0], "components": [{"type": "InfinityRotation", "enabled": false, "fields": {"_rotateSpeed": 90}}]},
+        {"id": "bush", "position": [0, 6, 0], "components": [{"type": "BounceSimpleInteractivecs", "fields": {"_maxScale": 1.5, "_duration": 0.5}}]},
+        {"id": "mill", "position": [5, 0, 0], "components": [
+            {"type": "CircleCollider2D", "fields": {"radius": 0.5, "isTrigger": true}},
+            {"type": "RotateInteractuve", "enabled": false, "fields": {"_time": 0.5, "_rotatePower": 90}}]},
+        {"id": "row", "position": [10, 0, 0], "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [2, 2], "isTrigger": true}},
+            {"type": "BookInteractiveFolder", "fields": {"_bookMovements": ["book"], "_timeForOneBook": 0.2}}]},
+        {"id": "book", "position": [10, 3, 0], "components": [{"type": "BookMovement", "fields": {
+            "_position": [[10, 3, 0], [10, 4, 0]], "_rotations": [[0, 0, 0], [0, 180, 0]]}}]},
+        {"id": "basket", "position": [21, -6, 0], "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [8, 1], "isTrigger": true}},
+            {"type": "FallInteractiveDestroyer"}]})" + apples);
+    // Everything once: the bird through the area, past the pinwheel and the book (forward and
+    // back), and into the first apple.
+    auto tour = [&](float appleX) {
+        for (float x : {0.0f, -20.0f, 5.0f, -20.0f, 10.0f, -20.0f, 10.0f, -20.0f, appleX, -20.0f}) {
+            MoveTo("bird", x, x < -10 ? 10.0f : 0.0f);
+            Frames(40);
+        }
+    };
+    tour(20);
+    ASSERT_FALSE(Exists("apple0"));
+    TestSupport::StartCountingAllocations();
+    tour(22);
+    const int allocations = TestSupport::StopCountingAllocations();
+    EXPECT_FALSE(Exists("apple1"));
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
