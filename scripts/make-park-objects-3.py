@@ -7,8 +7,8 @@ hedgehog, a rabbit, a dandelion that blows away once, and the floor along the sa
 Writes content/skeletons/park/<name>.json and content/prefabs/park/objects/<Name>.json.
 Standard library only, and seeded, so running it again writes the same files. World units:
 +y up, +x right, the origin where the thing meets the ground, facing right unless said. The
-drawing helpers and palette are those of make-park-objects-1.py; parts are shapes with a dark
-shape behind each for its outline, so no SVG is needed.
+drawing helpers and palette are those of make-park-objects-1.py; parts are shapes, drawn into SVG
+parts (content/art/park/<name>/) wherever they do not move apart.
 """
 
 import importlib.util
@@ -16,6 +16,7 @@ import json
 import math
 import os
 import random
+import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location("park_objects_1", os.path.join(HERE, "make-park-objects-1.py"))
@@ -30,6 +31,24 @@ circle, ellipse, rrect, polygon = p1.circle, p1.ellipse, p1.rrect, p1.polygon
 DARK, LINE, WHITE, SHADOW = p1.DARK, p1.LINE, p1.WHITE, p1.SHADOW
 GREEN, GREEN_DARK, GREEN_LIGHT = "#6CC551", "#4E9E3A", "#9BE07E"
 BROWN, BROWN_LIGHT = "#9C6B3F", "#C98B52"
+
+
+def _fill(color):
+    """An SVG fill and its opacity from #RRGGBB or #RRGGBBAA."""
+    if len(color) == 9:
+        return color[:7], int(color[7:9], 16) / 255.0
+    return color, None
+
+
+def _extent(att):
+    """The points that bound a shape attachment, in its bone's frame."""
+    x, y, r = att.get("x", 0), att.get("y", 0), math.radians(att.get("rotation", 0))
+    if att["type"] == "polygon":
+        pts = att["points"]
+    else:
+        w, h = att["size"]
+        pts = [(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2, h / 2), (-w / 2, h / 2)]
+    return [(x + px * math.cos(r) - py * math.sin(r), y + px * math.sin(r) + py * math.cos(r)) for px, py in pts]
 
 
 def grown(att, by=LINE):
@@ -51,11 +70,75 @@ def grown(att, by=LINE):
     return a
 
 
-def part(s, name, bone, att, line=True):
-    """A slot with its outline slot behind it."""
+def _draw(svg, att, line):
+    """One part; with `line`, on its outline: the same shape grown by a line, in the dark."""
     if line:
-        s.slot(name + "Line", bone, {name + "Line": grown(att)})
-    s.slot(name, bone, {name: att})
+        _draw(svg, grown(att), False)
+    fill, opacity = _fill(att.get("color", WHITE))
+    stroke, width = None, None
+    x, y, rot = att.get("x", 0), att.get("y", 0), att.get("rotation", 0)
+    kind = att["type"]
+    if kind == "circle":
+        svg.circle(x, y, att["size"][0] / 2, fill, stroke, width, opacity)
+    elif kind == "ellipse":
+        svg.ellipse(x, y, att["size"][0] / 2, att["size"][1] / 2, fill, stroke, width, opacity, rot)
+    elif kind == "roundedRect":
+        w, h = att["size"]
+        svg.rect(x - w / 2, y - h / 2, w, h, fill, att.get("cornerRadius", 0), stroke, width, opacity, rot)
+    else:
+        svg.poly(_extent(att), fill, stroke, width, opacity)
+
+
+class BakedSkeleton(Skeleton):
+    """A skeleton whose still parts are drawn into SVG sprites, one per run of parts on a bone:
+    a textured quad draws far cheaper than a pile of shapes. Slots an animation keys, or with
+    more than one attachment, stay shapes of their own."""
+
+    def __init__(self, name):
+        super().__init__(name)
+        self.queue = []
+
+    def slot(self, name, bone, attachments, setup="first", color=None):
+        self.queue.append({"name": name, "bone": bone, "attachments": attachments, "setup": setup, "color": color,
+                           "line": False})
+        return name
+
+    def shape(self, name, bone, att, line):
+        self.queue.append({"name": name, "bone": bone, "attachments": {name: att}, "setup": "first", "color": None,
+                           "line": line})
+
+    def _bake(self, run):
+        pts = [p for e in run for p in _extent(next(iter(e["attachments"].values())))]
+        pad = LINE + 0.02
+        svg = p1.Svg(min(p[0] for p in pts) - pad, min(p[1] for p in pts) - pad,
+                     max(p[0] for p in pts) + pad, max(p[1] for p in pts) + pad)
+        for e in run:
+            _draw(svg, next(iter(e["attachments"].values())), e["line"])
+        name = run[0]["name"]
+        Skeleton.slot(self, name, run[0]["bone"], {name: self.svg(name, svg)})
+        run.clear()
+
+    def write(self):
+        live = set()
+        for animation in self.animations.values():
+            live |= set(animation.slots)
+        run = []
+        for e in self.queue:
+            still = e["name"] not in live and len(e["attachments"]) == 1 and e["setup"] == "first" and not e["color"]
+            if run and (not still or run[-1]["bone"] != e["bone"]):
+                self._bake(run)
+            if still:
+                run.append(e)
+            else:
+                Skeleton.slot(self, e["name"], e["bone"], e["attachments"], e["setup"], e["color"])
+        if run:
+            self._bake(run)
+        return super().write()
+
+
+def part(s, name, bone, att, line=True):
+    """A part with a dark outline (a stroke once baked)."""
+    s.shape(name, bone, att, line)
 
 
 def write_prefab(name, prefab):
@@ -115,7 +198,7 @@ PETALS = ["#FFFFFF", "#FFD93D", "#FF8FAB"]
 
 
 def make_daisy_head():
-    s = Skeleton("daisy_head")
+    s = BakedSkeleton("daisy_head")
     s.bone("root")
     for i in range(8):
         a = i * 45
@@ -130,7 +213,7 @@ def make_daisy_head():
 
 
 def make_daisy_stem():
-    s = Skeleton("daisy_stem")
+    s = BakedSkeleton("daisy_stem")
     s.bone("root")
     s.bone("stem", "root")
     s.slot("shadow", "root", {"shadow": ellipse(0.32, 0.07, 0, 0.01, 0, SHADOW)})
@@ -143,7 +226,7 @@ def make_daisy_stem():
 
 
 def make_round_bush():
-    s = Skeleton("round_bush")
+    s = BakedSkeleton("round_bush")
     s.bone("root")
     s.slot("shadow", "root", {"shadow": ellipse(1.1, 0.12, 0, 0.02, 0, SHADOW)})
     blobs = [(-0.3, 0.3, 0.5), (0.3, 0.3, 0.5), (0, 0.5, 0.62), (-0.15, 0.22, 0.5), (0.18, 0.24, 0.5)]
@@ -190,13 +273,13 @@ BLADES = [p1.RED, p1.YELLOW, p1.BLUE, p1.PURPLE]
 
 
 def make_pinwheel():
-    s = Skeleton("pinwheel")
+    s = BakedSkeleton("pinwheel")
     s.bone("root")
     s.slot("shadow", "root", {"shadow": ellipse(0.4, 0.08, 0, 0.01, 0, SHADOW)})
     part(s, "stick", "root", rrect(0.08, 1.3, 0.04, 0, 0.65, 0, p1.WOOD))
     s.animation("idle", 1)
     s.write()
-    w = Skeleton("pinwheel_wheel")
+    w = BakedSkeleton("pinwheel_wheel")
     w.bone("root")
     for i, color in enumerate(BLADES):
         a = math.radians(90 * i)
@@ -229,7 +312,7 @@ PAGE_W = 0.5
 
 
 def make_storybook():
-    s = Skeleton("storybook")
+    s = BakedSkeleton("storybook")
     s.bone("root")
     s.slot("shadow", "root", {"shadow": ellipse(0.9, 0.1, 0, 0.01, 0, SHADOW)})
     part(s, "post", "root", rrect(0.12, 0.75, 0.05, 0, 0.38, 0, p1.WOOD))
@@ -266,7 +349,7 @@ def _picture(s, i):
 
 def make_pages():
     for i in range(4):
-        s = Skeleton("storybook_page%d" % i)
+        s = BakedSkeleton("storybook_page%d" % i)
         s.bone("root")
         s.slot("pageLine", "root", {"pageLine": rrect(PAGE_W + 0.03, 0.57, 0.04, PAGE_W / 2, 0, 0, "#B8AE96")})
         s.slot("page", "root", {"page": rrect(PAGE_W, 0.54, 0.03, PAGE_W / 2, 0, 0, WHITE)})
@@ -300,7 +383,7 @@ def storybook():
 # --- apples, their basket and the path they land on ----------------------------------------
 
 def make_apple():
-    s = Skeleton("apple")
+    s = BakedSkeleton("apple")
     s.bone("root")
     part(s, "stem", "root", rrect(0.03, 0.1, 0.015, 0.01, 0.13, -10, BROWN))
     part(s, "leaf", "root", ellipse(0.12, 0.06, 0.08, 0.15, 25, GREEN))
@@ -312,7 +395,7 @@ def make_apple():
 
 
 def make_basket():
-    s = Skeleton("basket")
+    s = BakedSkeleton("basket")
     s.bone("root")
     s.slot("shadow", "root", {"shadow": ellipse(0.85, 0.1, 0, 0.01, 0, SHADOW)})
     part(s, "back", "root", rrect(0.72, 0.12, 0.06, 0, 0.42, 0, p1.WOOD_DARK))
@@ -366,7 +449,7 @@ def apple_tree():
 # --- hedgehog (faces left in the scene) ---------------------------------------------------
 
 def make_hedgehog():
-    s = Skeleton("hedgehog")
+    s = BakedSkeleton("hedgehog")
     s.bone("root")
     s.bone("body", "root", 0, 0.3)
     s.bone("head", "body", -0.32, -0.04)
@@ -425,7 +508,7 @@ def hedgehog():
 # --- rabbit (faces right) -----------------------------------------------------------------
 
 def make_rabbit():
-    s = Skeleton("rabbit")
+    s = BakedSkeleton("rabbit")
     s.bone("root")
     s.bone("body", "root", 0, 0.28)
     s.bone("head", "body", 0.18, 0.3)
@@ -481,7 +564,7 @@ def rabbit():
 # --- dandelion: blown away once -----------------------------------------------------------
 
 def make_dandelion():
-    s = Skeleton("dandelion")
+    s = BakedSkeleton("dandelion")
     s.bone("root")
     s.bone("stem", "root")
     s.bone("top", "stem", 0, 0.78)
@@ -576,8 +659,16 @@ def path_floor(x0=-26.3, x1=29.6, step=1.0, band=0.1, lift=0.6):
             {"type": "Floor"}]})
 
 
+SKELETONS = ("daisy_head", "daisy_stem", "round_bush", "pinwheel", "pinwheel_wheel", "storybook", "storybook_page0",
+             "storybook_page1", "storybook_page2", "storybook_page3", "apple", "basket", "hedgehog", "rabbit",
+             "dandelion")
+
+
 def main():
     random.seed(20261225)
+    # Parts from an earlier run that are no longer drawn would linger otherwise.
+    for name in SKELETONS:
+        shutil.rmtree(os.path.join(ROOT, "art", "park", name), ignore_errors=True)
     for make in (make_daisy_head, make_daisy_stem, make_round_bush, flower_patch, make_pinwheel, pinwheel,
                  make_storybook, make_pages, storybook, make_apple, make_basket, apple_tree, make_hedgehog,
                  hedgehog, make_rabbit, rabbit, make_dandelion, dandelion, path_floor):
