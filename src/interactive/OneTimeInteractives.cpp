@@ -1,6 +1,7 @@
 #include "interactive/OneTimeInteractives.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -22,6 +23,16 @@ void SimpleOneTimeInteractiveWithFolder::Interact(ISkeletonHandler& skeletonHand
     if (Platform::Collider2D* c = _collider.get()) c->SetEnabled(false);
     for (const auto& folder : _animationFolders)
         if (auto* f = folder.get()) f->Animate(skeletonHandler);
+}
+
+// A bare object id binds the first component, its Transform, which cannot be switched off:
+// the scene meant a component and must name it ("object#Type").
+void FallInteractive::Awake() {
+    if (dynamic_cast<Platform::Transform*>(_parallax.get())) {
+        Platform::Log::Write("FallInteractive on '" + gameObject().name() +
+                             "': _parallax names an object, not a component; nothing is switched off at the fall");
+        _parallax.Reset();
+    }
 }
 
 void FallInteractive::Interact(ISkeletonHandler& /*skeletonHandler*/) {

@@ -64,6 +64,7 @@ public:
     float rotateValue() const { return _rotateValue; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "interactive/OneTimeInteractives.h"
 #include "interactive/SimpleInteractives.h"
 #include "interactive/SimpleTestSupport.h"
+#include "platform/Log.h"
 #include "platform/physics/Rigidbody2D.h"
 
 using namespace SimpleTests;
@@ -63,6 +64,21 @@ TEST_F(SimpleFixture, AFallingObjectDropsOnceWithAPushDownGravityAndASpin) {
     if (turned > 180) turned -= 360;
     if (turned < -180) turned += 360;
     EXPECT_NEAR(turned, spin, 0.05f);
+}
+
+TEST_F(SimpleFixture, AFallsParallaxNamingAnObjectIsReportedAndLeftAlone) {
+    std::vector<std::string> logged;
+    Platform::Log::SetSink([&](std::string_view line) { logged.emplace_back(line); });
+    std::string apple = Apple;
+    apple.replace(apple.find("lamp#InfinityRotation"), 21, "lamp");
+    Load(apple);
+    MoveTo("bird", 0, 0);
+    Platform::Log::SetSink({});
+    EXPECT_TRUE(Get<FallInteractive>("apple").isFall());
+    EXPECT_TRUE(Object("lamp").transform().enabled());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("'apple'"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("_parallax"), std::string::npos) << logged[0];
 }
 
 TEST_F(SimpleFixture, AFallsSpinHasARandomDirectionAndSpeedUpToItsValue) {
