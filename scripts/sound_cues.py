@@ -27,6 +27,9 @@ CUES = {
         "spin": [(2.0, "twinkle", 0.7)],
     },
     "skeletons/park/swing.json": {"swing": [(0.5, "creak", 0.5), (1.5, "creak", 0.5), (2.5, "creak", 0.5)]},
+    "skeletons/park/hedgehog.json": {"play": [(0.2, "pop", 0.5), (1.95, "boing", 0.6)]},
+    "skeletons/park/rabbit.json": {"hop": [(0.15, "boing", 0.5), (1.05, "boing", 0.4)]},
+    "skeletons/park/dandelion.json": {"blow": [(0.05, "whoosh", 0.7), (0.5, "twinkle", 0.4)]},
     "skeletons/park/boat.json": {"paddle": [(0.0, "paddle", 0.7), (1.0, "plop", 0.4)]},
     "skeletons/park/cat.json": {"wake": [(0.9, "purr", 0.6), (2.6, "purr", 0.8)]},
     "skeletons/park/nesttree.json": {

@@ -8,7 +8,9 @@
 #include "interactive/InteractiveIcon.h"
 #include "interactive/InteractiveIconCollider.h"
 #include "interactive/OneTimeInteractive.h"
+#include "interactive/OneTimeInteractives.h"
 #include "interactive/ParticleInteractive.h"
+#include "interactive/SimpleInteractives.h"
 #include "platform/FieldCodecs.h"
 
 namespace Interactive {
@@ -28,6 +30,21 @@ void RegisterTypes() {
     r.Register<InteractiveIconCollider>("Interactive.InteractiveIconCollider");
     r.Register<ParticleInteractive>("Interactive.ParticleInteractive");
     r.Register<InteractiveAudio>("Interactive.InteractiveAudio");
+
+    using namespace SimpleInteractive;
+    r.Register<AreaInteractive>("Interactive.SimpleInteractive.AreaInteractive");
+    r.Register<RotateInteractuve>("Interactive.SimpleInteractive.RotateInteractuve");
+    r.Register<BookInteractiveFolder>("Interactive.SimpleInteractive.BookInteractiveFolder");
+    r.Register<BookMovement>("Interactive.SimpleInteractive.BookMovement");
+    r.Register<InfinityRotation>("Interactive.SimpleInteractive.InfinityRotation");
+    r.Register<BounceSimpleInteractivecs>("Interactive.SimpleInteractive.BounceSimpleInteractivecs");
+    r.Register<SimpleOneTimeInteractiveWithFolder>("Interactive.SimpleInteractive.SimpleOneTimeInteractiveWithFolder");
+    r.Register<FallInteractive>("Interactive.SimpleInteractive.FallInteractive");
+    r.Register<FallInteractiveDestroyer>("Interactive.SimpleInteractive.FallInteractiveDestroyer");
+    r.Register<DestroybleFallItems>("Interactive.SimpleInteractive.DestroybleFallItems");
+    r.Register<Floor>("Interactive.SimpleInteractive.Floor");
+    r.Register<SimpleSkeletonAnimator>("Interactive.SimpleInteractive.SimpleSkeletonAnimator");
+    r.Register<SimpleAnimationWithRotate>("Interactive.SimpleInteractive.SimpleAnimationWithRotate");
 }
 
 }  // namespace Interactive

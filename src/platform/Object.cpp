@@ -22,6 +22,9 @@ ObjectId ObjectTable::Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
+        // Room for every slot to come free, so an object destroyed during play never grows
+        // the list (it grows here, where making the object allocates anyway).
+        if (free.capacity() < slots.capacity()) free.reserve(slots.capacity());
     }
     slots[index].object = object;
     return {index, slots[index].generation};

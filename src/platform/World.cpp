@@ -186,9 +186,7 @@ bool World::HasInvokes(const Component* owner) const {
 void World::Destroy(GameObject* object) {
     if (!object || object->_destroyRequested) return;
     // The children go with it: none of them runs another step.
-    std::vector<GameObject*> tree;
-    CollectTree(*object, tree);
-    for (GameObject* o : tree) o->_destroyRequested = true;
+    MarkTree(*object);
     _destroyQueue.push_back(object);
 }
 
@@ -204,6 +202,11 @@ void World::DontDestroyOnLoad(GameObject* object) {
     std::vector<GameObject*> tree;
     CollectTree(object->transform().root().gameObject(), tree);
     for (GameObject* o : tree) o->_scene = PersistentScene;
+}
+
+void World::MarkTree(GameObject& object) {
+    object._destroyRequested = true;
+    for (Transform* child : object.transform().children()) MarkTree(child->gameObject());
 }
 
 void World::CollectTree(GameObject& object, std::vector<GameObject*>& out) {
@@ -225,8 +228,12 @@ void World::DestroyComponentNow(Component& c) {
     ObjectDestroyed.Raise(id);
 }
 
+// The lists below are kept between destructions (swapped out while in use, in case handlers
+// destroy more), so removing objects during play does not allocate once they have grown.
 void World::DestroyNow(GameObject& root) {
     std::vector<GameObject*> tree;
+    tree.swap(_treeScratch);
+    tree.clear();
     CollectTree(root, tree);
     for (GameObject* o : tree) {
         o->_destroyRequested = true;
@@ -256,6 +263,7 @@ void World::DestroyNow(GameObject& root) {
         _deadIds.push_back(o->Id());
         o->_dead = true;
     }
+    tree.swap(_treeScratch);
 }
 
 void World::Reap() {
@@ -270,6 +278,8 @@ void World::Reap() {
     std::vector<ObjectId> ids;
     ids.swap(_deadIds);
     for (ObjectId id : ids) ObjectDestroyed.Raise(id);
+    ids.clear();
+    if (_deadIds.empty()) _deadIds.swap(ids);
 }
 
 void World::FlushDestroyed() {
@@ -279,6 +289,8 @@ void World::FlushDestroyed() {
         comps.swap(_destroyComponentQueue);
         for (Component* c : comps)
             if (!c->_gameObject->_dead && !c->_gameObject->_destroyRequested) DestroyComponentNow(*c);
+        comps.clear();
+        if (_destroyComponentQueue.empty()) _destroyComponentQueue.swap(comps);
         std::vector<GameObject*> objs;
         objs.swap(_destroyQueue);
         for (GameObject* o : objs) {
@@ -289,6 +301,8 @@ void World::FlushDestroyed() {
                 if (p->gameObject()._destroyRequested && !p->gameObject()._dead) ancestorQueued = true;
             if (!ancestorQueued) DestroyNow(*o);
         }
+        objs.clear();
+        if (_destroyQueue.empty()) _destroyQueue.swap(objs);
         Reap();
     }
 }

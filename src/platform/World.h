@@ -132,6 +132,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+    void MarkTree(GameObject& object);
     // Frees the objects DestroyNow marked dead, then tells the listeners.
     void Reap();
 
@@ -142,6 +143,7 @@ private:
     std::vector<Component*> _destroyComponentQueue;
     std::vector<Invocation> _invokes;
     std::vector<ObjectId> _deadIds;
+    std::vector<GameObject*> _treeScratch;
     RoutineScheduler _routines;
     std::vector<std::pair<const void*, std::unique_ptr<WorldService>>> _services;
     int _activeScene = 1;

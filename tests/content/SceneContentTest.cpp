@@ -21,6 +21,8 @@
 #include "contracts/IInteractive.h"
 #include "interactive/DropInputBase.h"
 #include "interactive/InteractiveIconCollider.h"
+#include "interactive/OneTimeInteractives.h"
+#include "interactive/SimpleInteractives.h"
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/ProjectSettings.h"
@@ -76,8 +78,17 @@ void CheckFolderLists(const std::string& scene, const GameObject& object) {
     }
 }
 
-// Every interactive object of a gameplay scene is watched by exactly one icon trigger, which
-// has its icon and a trigger of its own, and names the stage analytics reports, uniquely.
+// A start switches every icon trigger of the scene off until some interaction ends. Objects
+// whose start may never be followed by an end (a spin that runs out, a book's first pass, a
+// fall, a one-time object) would leave the scene without icons, so they must carry none.
+bool MayLeaveItsStartOpen(const Interactive::IInteractive* interactive) {
+    using namespace Interactive::SimpleInteractive;
+    return dynamic_cast<const RotateInteractuve*>(interactive) || dynamic_cast<const BookInteractiveFolder*>(interactive) ||
+           dynamic_cast<const SimpleOneTimeInteractive*>(interactive);
+}
+
+// Every other interactive object of a gameplay scene is watched by exactly one icon trigger,
+// which has its icon and a trigger of its own, and names the stage analytics reports, uniquely.
 void CheckIconTriggers(const std::vector<std::unique_ptr<GameObject>>& objects) {
     std::map<const Interactive::IInteractive*, std::string> interactives;
     for (const auto& object : objects)
@@ -98,7 +109,8 @@ void CheckIconTriggers(const std::vector<std::unique_ptr<GameObject>>& objects) 
         EXPECT_TRUE(collider && collider->isTrigger()) << "no trigger of its own";
     }
     for (const auto& [interactive, name] : interactives)
-        EXPECT_EQ(watchers[interactive], 1) << "icon triggers watching '" << name << "'";
+        EXPECT_EQ(watchers[interactive], MayLeaveItsStartOpen(interactive) ? 0 : 1)
+            << "icon triggers watching '" << name << "'";
 }
 
 // Leaving any object's trigger withdraws whatever is on offer, and offers that arrive during an
