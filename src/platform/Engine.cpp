@@ -255,9 +255,11 @@ void WorldSteps(World& world, double realDelta, After&& after) {
 
 void Engine::Frame(double realDelta) {
     WorldSteps(*_world, realDelta, [this](FrameStep step) { RunHooks(step); });
-    _scenes->ProcessRequests();
+    const bool sceneChanged = _scenes->ProcessRequests();
     RunHooks(FrameStep::SceneChange);
-    if (!_options.headless) {
+    // A scene activated just now has not run its Starts (spawn points, first poses): the last
+    // picture, the old scene's cover, stays up one frame more instead.
+    if (!_options.headless && !sceneChanged) {
         RunHooks(FrameStep::Draw);  // last changes to what is drawn, then draw and present
         _render->DrawFrame();
     }

@@ -119,9 +119,13 @@ void SceneManager::ActivateStaged() {
     if (_staged) Activate();
 }
 
-void SceneManager::ProcessRequests() {
-    if (_staged) Activate();  // an asynchronous load built last frame
-    if (!_requested) return;
+bool SceneManager::ProcessRequests() {
+    bool activated = false;
+    if (_staged) {
+        Activate();  // an asynchronous load built last frame
+        activated = true;
+    }
+    if (!_requested) return activated;
     _requested = false;
     std::string name = std::move(_requestName);
     auto op = std::move(_requestOp);
@@ -129,11 +133,13 @@ void SceneManager::ProcessRequests() {
     if (!Build(name)) {
         Log::Write("Scene load failed: " + _lastError);
         if (op) op->isDone = true;
-        return;
+        return activated;
     }
     _stagedOp = op;
     if (op) op->progress = 0.9f;
-    if (!async) Activate();
+    if (async) return activated;
+    Activate();
+    return true;
 }
 
 }  // namespace Platform

@@ -44,8 +44,8 @@ public:
     // LoadNow in two halves: builds the scene without waking anything, then makes it active.
     bool Stage(std::string_view name, std::string& error);
     void ActivateStaged();
-    // The frame's scene-change step.
-    void ProcessRequests();
+    // The frame's scene-change step; true when it activated a scene.
+    bool ProcessRequests();
     bool HasPendingRequest() const { return _requested || _staged; }
     const std::string& lastError() const { return _lastError; }
 

@@ -446,12 +446,12 @@ TEST_F(SceneLoaderTest, ABrokenSceneLeavesTheRunningOneInPlace) {
     std::string error;
     ASSERT_TRUE(scenes.LoadNow("Main", error)) << error;
     SceneManager::LoadScene("Other");
-    scenes.ProcessRequests();
+    EXPECT_FALSE(scenes.ProcessRequests());
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
     EXPECT_NE(world.Find("Keep"), nullptr);
     EXPECT_EQ(scenes.lastError(), "content/scenes/Other.json: object 'x', component 'Nope': unknown component type");
     SceneManager::LoadScene("Missing");
-    scenes.ProcessRequests();
+    EXPECT_FALSE(scenes.ProcessRequests());
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
 }
 
@@ -464,16 +464,16 @@ TEST_F(SceneLoaderTest, LoadsByNameAndIndexSyncAndAsync) {
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
     TestTypes::Calls().clear();
     SceneManager::LoadScene(1);
-    scenes.ProcessRequests();
+    EXPECT_TRUE(scenes.ProcessRequests());
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
     EXPECT_EQ(world.Find("M"), nullptr);
     EXPECT_EQ(TestTypes::Calls(), (std::vector<std::string>{"m.OnDisable", "m.OnDestroy"}));
 
     auto op = SceneManager::LoadSceneAsync("Main");
-    scenes.ProcessRequests();
+    EXPECT_FALSE(scenes.ProcessRequests());
     EXPECT_FALSE(op->isDone);  // built, active next frame
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Other");
-    scenes.ProcessRequests();
+    EXPECT_TRUE(scenes.ProcessRequests());
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
     EXPECT_NE(world.Find("M"), nullptr);
