@@ -141,21 +141,29 @@ private:
     }
 
     bool Number(const JsonNode& j, const FieldPath& path, std::string_view key, float& v, bool required = false) {
-        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
-        return Value(j, path, key, v);
+        return Field(j, path, key, v, required);
     }
 
     bool Text(const JsonNode& j, const FieldPath& path, std::string_view key, std::string& v, bool required) {
-        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
-        return Value(j, path, key, v);
+        return Field(j, path, key, v, required);
+    }
+
+    template <class T>
+    bool Field(const JsonNode& j, const FieldPath& path, std::string_view key, T& v, bool required) {
+        auto it = j.find(key);
+        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
+        return Read(*it, path, key, v);
     }
 
     // Numbers, texts, colours and points read as scene fields do, with the same messages;
     // numbers and texts, by far the most, without the detour through a library document.
     template <class T>
     bool Value(const JsonNode& j, const FieldPath& path, std::string_view key, T& v) {
-        auto it = j.find(key);
-        if (it == j.end()) return true;
+        return Field(j, path, key, v, false);
+    }
+    template <class T>
+    bool Read(const JsonNode& value, const FieldPath& path, std::string_view key, T& v) {
+        const JsonNode* it = &value;
         if constexpr (std::is_same_v<T, float>) {
             if (!it->is_number()) return Fail(Join(path, key), "expected a number, got " + JsonKind(*it));
             if (!InFloatRange(it->number())) return Fail(Join(path, key), "number out of range");
@@ -385,13 +393,14 @@ private:
         if (!Object(k, p) || !Number(k, p, "time", time, true)) return false;
         if (time < 0) return Fail(Join(p, "time"), "a key time cannot be negative");
         if (time < previous) return Fail(Join(p, "time"), "key times must not go back");
-        if (!curve || !k.contains("curve")) return true;
-        std::string name;
-        if (!Text(k, p, "curve", name, false)) return false;
+        auto c = k.find("curve");
+        if (!curve || c == k.end()) return true;
+        if (!c->is_string()) return Fail(Join(p, "curve"), "expected a text, got " + JsonKind(*c));
+        const std::string_view name = c->text();
         if (name == "linear") *curve = CurveKind::Linear;
         else if (name == "stepped") *curve = CurveKind::Stepped;
         else if (name == "easeInOut") *curve = CurveKind::EaseInOut;
-        else return Fail(Join(p, "curve"), "'" + name + "' is none of linear, stepped, easeInOut");
+        else return Fail(Join(p, "curve"), "'" + std::string(name) + "' is none of linear, stepped, easeInOut");
         return true;
     }
 
