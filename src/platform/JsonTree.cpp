@@ -1,7 +1,10 @@
 #include "platform/JsonTree.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +56,24 @@ std::string JsonKind(const JsonNode& j) {
 }
 
 namespace {
+
+bool ReadDouble(const char* first, const char* last, double& out) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::from_chars(first, last, out).ec == std::errc();
+#else
+    // libc++ (the phones' toolchains) has no floating-point from_chars yet. The game sets no
+    // locale, so strtod reads the JSON's decimal point.
+    char text[64];
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n >= sizeof text) return false;  // the library reads it
+    std::memcpy(text, first, n);
+    text[n] = '\0';
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return errno == 0 && end == text + n;
+#endif
+}
 
 // Plain JSON as content generators write it: no escapes and ASCII texts. Anything else (and
 // anything wrong) is left to the library, which also words the error.
@@ -210,7 +231,7 @@ bool FastParser::Value(int depth, CloseFn& close) {
         }
     }
     double d = 0;
-    if (std::from_chars(start, _p, d).ec != std::errc()) return false;  // out of range: the library says so
+    if (!ReadDouble(start, _p, d)) return false;  // out of range: the library says so
     A::Kind(n) = K::Float;
     A::Number(n) = d;
     return true;
