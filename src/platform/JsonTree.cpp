@@ -214,19 +214,21 @@ bool FastParser::Value(int depth, CloseFn& close) {
         if (_p == _end || !Digit(*_p)) return false;
         while (_p < _end && Digit(*_p)) ++_p;
     }
-    if (integral) {
+    // As the library: unsigned when not negative, signed when negative, else a double.
+    if (integral && *start != '-') {
+        std::uint64_t u = 0;
+        if (std::from_chars(start, _p, u).ec == std::errc()) {
+            A::Kind(n) = K::Unsigned;
+            A::Integer(n) = static_cast<std::int64_t>(u);
+            A::Number(n) = static_cast<double>(u);
+            return true;
+        }
+    } else if (integral) {
         std::int64_t i = 0;
         if (std::from_chars(start, _p, i).ec == std::errc()) {
             A::Kind(n) = K::Integer;
             A::Integer(n) = i;
             A::Number(n) = static_cast<double>(i);
-            return true;
-        }
-        std::uint64_t u = 0;
-        if (*start != '-' && std::from_chars(start, _p, u).ec == std::errc()) {
-            A::Kind(n) = K::Unsigned;
-            A::Integer(n) = static_cast<std::int64_t>(u);
-            A::Number(n) = static_cast<double>(u);
             return true;
         }
     }
@@ -310,18 +312,26 @@ void JsonTree::Adopt(const nlohmann::json& j) {
     }
 }
 
-void JsonTree::Parse(std::string_view text) {
+bool JsonTree::ParsePlain(std::string_view text) {
     _nodes.clear();
     _pending.clear();
     _strings.clear();
     _nodes.reserve(text.size() / 8 + 16);
     std::size_t values = 0;
     FastParser fast(text, _pending, values);
-    if (fast.Document([this](JsonNode& container, std::size_t start) { Close(container, start); })) return Link();
+    if (fast.Document([this](JsonNode& container, std::size_t start) { Close(container, start); })) {
+        Link();
+        return true;
+    }
     _nodes.clear();
     _pending.clear();
+    return false;
+}
+
+void JsonTree::Parse(std::string_view text) {
+    if (ParsePlain(text)) return;
     nlohmann::json root;
-    ParseJson(text, root);  // throws for what is no JSON or too big
+    ParseJsonWithLibrary(text, root);  // throws for what is no JSON or too big
     Adopt(root);
     Link();
 }

@@ -77,10 +77,11 @@ public:
     // Throws as ParseJson does (the library's parse errors, JsonTooBig); `text` must outlive
     // the tree.
     void Parse(std::string_view text);
+    // Only a plain text (no escapes, ASCII, no error): false, and an empty tree, otherwise.
+    bool ParsePlain(std::string_view text);
     const JsonNode& root() const { return _nodes.back(); }
 
 private:
-    bool Fast(std::string_view text);
     void Adopt(const nlohmann::json& j);
     void Close(JsonNode& container, std::size_t children);
     void Link();
