@@ -10,10 +10,11 @@
 
 namespace Platform {
 
-// A read-only JSON document for large content files read once (skeletons): one flat array
-// of nodes instead of a map and a string per value, so a file of thousands of keys reads at
-// a fraction of nlohmann's cost. Members of an object are sorted by key and a repeated key
-// keeps its last value, as in nlohmann::json, so readers see the same order.
+// A read-only JSON document: one flat array of nodes pointing into the text instead of a map
+// and a string per value, so a file of thousands of keys (a skeleton) reads at a fraction of
+// nlohmann's cost. Members of an object are sorted by key and a repeated key keeps its last
+// value, as in nlohmann::json, so readers see the same order. ParseJson reads plain texts
+// through it too.
 class JsonNode {
 public:
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
