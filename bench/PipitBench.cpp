@@ -1,11 +1,12 @@
 // Frame cost, draw load, allocations, scene load, start-up and memory of every scene.
 // Reports only: nothing here passes or fails.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <chrono>
@@ -18,6 +19,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameTypes.h"
 #include "app/Options.h"
@@ -47,10 +50,11 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// Out of line: inlined, GCC takes the free() for a mismatch with the operator new it cannot see through.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -209,13 +213,25 @@ void SceneLoad(benchmark::State& state, std::string scene) {
     }
 }
 
+// The process's own peak in KiB. Not getrusage's ru_maxrss: a spawned child shares the bench's
+// memory until exec, and the kernel carries that peak over.
+long PeakKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    if (f) std::fclose(f);
+    return kb;
+}
+
 // A fresh process: the game's own start-up from exec to the end of its first frame.
-int ChildFirstFrame(const std::string& scene, bool stayForRss) {
+int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = true) {
     App::RegisterGameTypes();
     Platform::Engine engine;
     Platform::EngineOptions options;
     std::string error;
-    if (!MakeOptions(scene, scene + "-child", true, false, options) || !engine.Init(options, error)) return 1;
+    if (!MakeOptions(scene, scene + "-child", headless, false, options) || !engine.Init(options, error)) return 1;
     engine.Frame(Step);
     engine.render().DrawFrame();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -225,17 +241,15 @@ int ChildFirstFrame(const std::string& scene, bool stayForRss) {
             engine.Frame(Step);
             engine.render().DrawFrame();
         }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::error_code ec;
     fs::remove_all(options.dataDir, ec);
     std::printf("%lld %ld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                usage.ru_maxrss);
+                PeakKb());
     std::fflush(stdout);
     std::_Exit(0);  // the teardown is not part of start-up
 }
 
-bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, double& rssMb) {
+bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, double& rssMb, bool headless = true) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -243,6 +257,7 @@ bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, doub
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::string mode = stayForRss ? "--child-rss" : "--child-first-frame";
+    if (stayForRss && !headless) mode = "--child-rss-window";
     std::vector<char*> argv = {g_self.data(), mode.data(), const_cast<char*>(scene.c_str()), nullptr};
     const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
     pid_t pid = 0;
@@ -264,6 +279,174 @@ bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, doub
     startMs = static_cast<double>(t1 - std::chrono::duration_cast<std::chrono::nanoseconds>(t0).count()) / 1e6;
     rssMb = static_cast<double>(rssKb) / 1024.0;
     return true;
+}
+
+// Start, cold load and memory against an empty SDL program (bench/EmptySdl.cpp) in the same
+// run. Instructions are counted by callgrind, which this shared machine's timers cannot
+// spoil; without valgrind those cells stay empty.
+struct StartRow {
+    double startInstructions = NAN, firstDrawInstructions = NAN, coldLoadMs = NAN, coldLoadInstructions = NAN;
+    double peakHeadlessMb = NAN, peakWindowMb = NAN;
+};
+std::map<std::string, StartRow> g_startRows;
+struct Baseline {
+    double instructions = NAN, peakHeadlessMb = NAN, peakWindowMb = NAN;
+} g_empty;
+
+constexpr const char* EmptyScene = "BenchEmpty";
+
+// Runs argv to its end; its standard output comes back, its standard error goes to `errFile`.
+bool Run(const std::vector<std::string>& args, std::string& out, const fs::path& errFile) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        return false;
+    }
+    out.clear();
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+enum class Count { All, Only, AllBut };
+
+// Instructions of a whole run (from exec, dynamic linking included), of the calls of the
+// functions `pattern` matches only, or of all but those.
+double Instructions(std::vector<std::string> args, Count count = Count::All, const std::string& pattern = "") {
+    const fs::path log = DataDirPath("callgrind.txt");
+    std::vector<std::string> cmd = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
+    if (count != Count::All) cmd.push_back("--toggle-collect=" + pattern);
+    // A toggle alone would also turn collection off at the start.
+    if (count != Count::All) cmd.push_back(count == Count::Only ? "--collect-atstart=no" : "--collect-atstart=yes");
+    cmd.insert(cmd.end(), args.begin(), args.end());
+    std::string out;
+    const bool ok = Run(cmd, out, log);
+    std::string text;
+    {
+        std::FILE* f = std::fopen(log.c_str(), "r");
+        char line[512];
+        while (f && std::fgets(line, sizeof line, f)) text += line;
+        if (f) std::fclose(f);
+    }
+    fs::remove(log);
+    const auto at = text.find("Collected : ");
+    if (!ok || at == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + at + 12, nullptr);
+}
+
+// Peak resident memory in MiB of a run that prints "<anything> <peak KiB>".
+double PeakMb(const std::vector<std::string>& args) {
+    std::string out;
+    long long ignored = 0;
+    long kb = 0;
+    if (!Run(args, out, "/dev/null") || std::sscanf(out.c_str(), "%lld %ld", &ignored, &kb) != 2) return NAN;
+    return static_cast<double>(kb) / 1024.0;
+}
+
+// A copy of the content whose scene list also holds an empty scene: a child starts there and
+// then loads the measured scene with nothing of it read before.
+fs::path ColdContent(const fs::path& content) {
+    const fs::path copy = DataDirPath("content");
+    std::error_code ec;
+    fs::remove_all(copy, ec);
+    fs::copy(content, copy, fs::copy_options::recursive, ec);
+    if (ec) return {};
+    std::string text;
+    {
+        std::FILE* f = std::fopen((copy / "project.json").c_str(), "r");
+        char chunk[4096];
+        for (std::size_t n; f && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+        if (f) std::fclose(f);
+    }
+    nlohmann::json project = nlohmann::json::parse(text, nullptr, false);
+    if (!project.is_object() || !project["scenes"].is_array()) return {};
+    project["scenes"].push_back(EmptyScene);
+    std::FILE* p = std::fopen((copy / "project.json").c_str(), "w");
+    std::FILE* s = std::fopen((copy / "scenes" / (std::string(EmptyScene) + ".json")).c_str(), "w");
+    if (p) std::fputs(project.dump().c_str(), p);
+    if (s) std::fputs("{\"objects\": []}\n", s);
+    if (p) std::fclose(p);
+    if (s) std::fclose(s);
+    return p && s ? copy : fs::path();
+}
+
+// A fresh process in the empty scene loads `scene`: prints the load's milliseconds.
+int ChildColdLoad(const std::string& scene, const std::string& content) {
+    App::RegisterGameTypes();
+    Platform::Engine engine;
+    Platform::EngineOptions options;
+    std::string error;
+    if (!MakeOptions(EmptyScene, scene + "-cold", true, true, options)) return 1;
+    options.contentDir = content;
+    if (!engine.Init(options, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    engine.Frame(Step);
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!engine.scenes().LoadNow(scene, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    std::error_code ec;
+    fs::remove_all(options.dataDir, ec);
+    std::printf("%.3f\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+void MeasureStart(const std::vector<std::string>& scenes, const fs::path& content) {
+    // A window on the same display as the empty program's; with none, SDL's window-less driver.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    g_empty.instructions = Instructions({PIPIT_EMPTY_SDL});
+    g_empty.peakHeadlessMb = PeakMb({PIPIT_EMPTY_SDL});
+    g_empty.peakWindowMb = PeakMb({PIPIT_EMPTY_SDL, "--window"});
+    const fs::path cold = ColdContent(content);
+    for (const std::string& scene : scenes) {
+        StartRow& row = g_startRows[scene];
+        // As a headless run starts: the first frame's update without its drawing, which is
+        // counted on its own (a window's first frame has both).
+        const std::vector<std::string> child = {g_self, "--child-first-frame", scene};
+        const char* draw = "Platform::RenderSystem::DrawFrame*";
+        row.startInstructions = Instructions(child, Count::AllBut, draw);
+        row.firstDrawInstructions = Instructions(child, Count::Only, draw);
+        row.peakHeadlessMb = g_rows[scene].peakRssMb;  // measured with the start rows above
+        double ignored = NAN;
+        SpawnChild(scene, true, ignored, row.peakWindowMb, false);
+        if (cold.empty()) continue;
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) {
+            std::string out;
+            if (Run({g_self, "--child-cold-load", scene, cold.string()}, out, "/dev/null"))
+                ms.push_back(std::strtod(out.c_str(), nullptr));
+        }
+        std::sort(ms.begin(), ms.end());
+        if (!ms.empty()) row.coldLoadMs = ms[ms.size() / 2];
+        row.coldLoadInstructions =
+            Instructions({g_self, "--child-cold-load", scene, cold.string()}, Count::Only, "Platform::SceneManager::LoadNow*");
+    }
+    std::error_code ec;
+    if (!cold.empty()) fs::remove_all(cold, ec);
 }
 
 // Collects the runs quietly; the table is printed once at the end.
@@ -350,6 +533,23 @@ void ReportRoundTrips() {
     if (child) pclose(child);
     std::printf("ten City<->Park round trips: resident %s MB after the first, %s MB after the tenth (%s %%; goal within 5 %%)\n",
                 Cell(first, 1).c_str(), Cell(last, 1).c_str(), Cell((last - first) / first * 100, 1).c_str());
+void PrintStartTable() {
+    const double mi = 1e6;
+    std::printf("\nempty SDL program (software renderer, one present): %s M instructions, peak %s MB headless, "
+                "%s MB in a window\n",
+                Cell(g_empty.instructions / mi, 1).c_str(), Cell(g_empty.peakHeadlessMb, 1).c_str(),
+                Cell(g_empty.peakWindowMb, 1).c_str());
+    std::printf("%-16s %12s %8s %12s %12s %12s %12s %10s %12s %10s\n", "scene", "start Minstr", "x empty",
+                "+draw Minstr", "cold load ms", "load Minstr", "peak MB hl", "+MB hl", "peak MB win", "+MB win");
+    for (const auto& [scene, r] : g_startRows)
+        std::printf("%-16s %12s %8s %12s %12s %12s %12s %10s %12s %10s\n", scene.c_str(),
+                    Cell(r.startInstructions / mi, 1).c_str(), Cell(r.startInstructions / g_empty.instructions, 1).c_str(),
+                    Cell(r.firstDrawInstructions / mi, 1).c_str(),
+                    Cell(r.coldLoadMs, 2).c_str(), Cell(r.coldLoadInstructions / mi, 1).c_str(),
+                    Cell(r.peakHeadlessMb, 1).c_str(), Cell(r.peakHeadlessMb - g_empty.peakHeadlessMb, 1).c_str(),
+                    Cell(r.peakWindowMb, 1).c_str(), Cell(r.peakWindowMb - g_empty.peakWindowMb, 1).c_str());
+    std::printf("goals: start <= 10x the empty SDL program (instructions from exec to the end of the first frame, "
+                "its drawing apart), cold load <= 20 ms, peak memory <= 20 MB over the empty program\n");
 }
 
 }  // namespace
@@ -359,6 +559,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child-first-frame") return ChildFirstFrame(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--child-rss") return ChildFirstFrame(argv[2], true);
     if (argc == 2 && std::string(argv[1]) == "--child-trips") return ChildRoundTrips();
+    if (argc == 3 && std::string(argv[1]) == "--child-rss-window") return ChildFirstFrame(argv[2], true, false);
+    if (argc == 4 && std::string(argv[1]) == "--child-cold-load") return ChildColdLoad(argv[2], argv[3]);
 
     App::RegisterGameTypes();
     Platform::Log::SetEcho(false);
@@ -374,6 +576,11 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<std::string> scenes = Platform::ProjectSettings::Scenes();
+    fs::path contentDir;
+    {
+        Platform::EngineOptions options;
+        if (MakeOptions("", "project", true, true, options)) contentDir = options.contentDir;
+    }
     for (const std::string& scene : scenes) {
         benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
@@ -402,6 +609,8 @@ int main(int argc, char** argv) {
     }
     PrintTable();
     ReportRoundTrips();
+    MeasureStart(scenes, contentDir);
+    PrintStartTable();
     fs::remove_all(DataDirPath("project"));
     for (const std::string& scene : scenes)
         for (const char* tag : {"-null", "-sw"}) fs::remove_all(DataDirPath(scene + tag));

@@ -19,6 +19,28 @@ namespace Platform {
 
 namespace {
 std::filesystem::path g_root = PIPIT_SOURCE_CONTENT;
+// The root as a cache key starts, when it is absolute (else every key takes the long way).
+std::string NormalRoot(const std::filesystem::path& root) {
+    std::string out = root.is_absolute() ? root.lexically_normal().string() : std::string();
+    if (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+std::string g_normalRoot = NormalRoot(g_root);
+
+// "a/b.svg": no leading or doubled slash, no "." or ".." part, nothing the filesystem layer
+// would rewrite. Nearly every content path is one, and needs no std::filesystem parse.
+bool Plain(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.back() == '/' || p.find('\\') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= p.size();) {
+        std::size_t end = p.find('/', start);
+        if (end == std::string_view::npos) end = p.size();
+        const std::string_view part = p.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 thread_local MissingContent::Listen* t_listener = nullptr;
 
 std::string TooLarge(std::uint64_t size, std::size_t maxBytes) {
@@ -39,11 +61,24 @@ void MissingContent::Report(std::string_view kind, std::string_view path, std::s
     Log::Write(line);
 }
 
-void Content::SetRoot(std::filesystem::path root) { g_root = std::move(root); }
+void Content::SetRoot(std::filesystem::path root) {
+    g_root = std::move(root);
+    g_normalRoot = NormalRoot(g_root);
+}
 const std::filesystem::path& Content::Root() { return g_root; }
 std::filesystem::path Content::PathOf(std::string_view relative) { return g_root / std::filesystem::path(relative); }
 
+std::string Content::NormalPath(std::string_view relative) {
+    if (!g_normalRoot.empty() && Plain(relative)) {
+        std::string key = g_normalRoot;
+        if (key.back() != '/') key.push_back('/');
+        return key.append(relative);
+    }
+    return PathOf(relative).lexically_normal().string();
+}
+
 bool Content::IsSafeRelative(std::string_view relative) {
+    if (Plain(relative)) return true;
     if (relative.empty()) return false;
     std::filesystem::path p(relative);
     if (p.is_absolute() || p.has_root_name()) return false;

@@ -38,6 +38,8 @@ public:
                          std::size_t maxBytes = MaxResourceBytes);
     // Rejects absolute paths and ".." so content ids cannot point outside the root.
     static bool IsSafeRelative(std::string_view relative);
+    // One spelling for every spelling of a file's path (the content caches' key).
+    static std::string NormalPath(std::string_view relative);
 };
 
 // Art or sound that is missing or cannot be decoded does not stop a load: the sprite is drawn
@@ -93,7 +95,7 @@ public:
     }
 
 private:
-    static std::string KeyOf(std::string_view path) { return Content::PathOf(path).lexically_normal().string(); }
+    static std::string KeyOf(std::string_view path) { return Content::NormalPath(path); }
 
     std::vector<std::unique_ptr<T>> _items;
     std::unordered_map<std::string, T*> _byKey;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonTree.h"
+
 namespace Platform {
 
 namespace {
@@ -78,11 +80,20 @@ private:
 
 }  // namespace
 
-void ParseJson(std::string_view text, nlohmann::json& out) {
+void ParseJsonWithLibrary(std::string_view text, nlohmann::json& out) {
     Json root;
     CappedBuilder builder(root);
     Json::sax_parse(text.begin(), text.end(), &builder);
     out = std::move(root);
+}
+
+void ParseJson(std::string_view text, nlohmann::json& out) {
+    JsonTree tree;
+    if (tree.ParsePlain(text)) {
+        out = tree.root().ToJson();
+        return;
+    }
+    ParseJsonWithLibrary(text, out);
 }
 
 }  // namespace Platform

@@ -22,7 +22,10 @@ public:
 };
 
 // nlohmann::json::parse with the limits: the library's exceptions for a text that is no JSON,
-// JsonTooBig for one beyond the limits. Every JSON file of the game is parsed here.
+// JsonTooBig for one beyond the limits. Every JSON file of the game is parsed here. A plain
+// text (no escapes, ASCII) is read through JsonTree, a third quicker, into the same document.
 void ParseJson(std::string_view text, nlohmann::json& out);
+// The library's parser alone, with the same limits (what ParseJson falls back to).
+void ParseJsonWithLibrary(std::string_view text, nlohmann::json& out);
 
 }  // namespace Platform

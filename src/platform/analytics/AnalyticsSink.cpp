@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsSink.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,17 +189,64 @@ private:
     std::unordered_set<std::string> _held;  // ids of the last lines, until a new event comes
 };
 
+// libcurl is opened on first use: only the http sink needs it, and linking it would load
+// its TLS, LDAP, SSH ... libraries into every start of the game.
+struct CurlApi {
+    CURLcode (*globalInit)(long);
+    CURL* (*init)();
+    void (*cleanup)(CURL*);
+    void (*reset)(CURL*);
+    CURLcode (*setopt)(CURL*, CURLoption, ...);
+    CURLcode (*perform)(CURL*);
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...);
+    const char* (*strerror)(CURLcode);
+    curl_slist* (*slistAppend)(curl_slist*, const char*);
+    void (*slistFreeAll)(curl_slist*);
+};
+
+template <class F>
+bool Bind(void* lib, const char* name, F& out) {
+    out = reinterpret_cast<F>(::dlsym(lib, name));
+    return out != nullptr;
+}
+
+// Null when no libcurl can be opened; then the http sink fails its deliveries and the events wait.
+const CurlApi* Curl() {
+    static const CurlApi* api = [] () -> const CurlApi* {
+        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            Log::Write("analytics: libcurl.so.4 cannot be opened; the http sink cannot deliver");
+            return nullptr;
+        }
+        static CurlApi a{};
+        if (!Bind(lib, "curl_global_init", a.globalInit) || !Bind(lib, "curl_easy_init", a.init) ||
+            !Bind(lib, "curl_easy_cleanup", a.cleanup) || !Bind(lib, "curl_easy_reset", a.reset) ||
+            !Bind(lib, "curl_easy_setopt", a.setopt) || !Bind(lib, "curl_easy_perform", a.perform) ||
+            !Bind(lib, "curl_easy_getinfo", a.getinfo) || !Bind(lib, "curl_easy_strerror", a.strerror) ||
+            !Bind(lib, "curl_slist_append", a.slistAppend) || !Bind(lib, "curl_slist_free_all", a.slistFreeAll)) {
+            Log::Write("analytics: libcurl.so.4 lacks a function the http sink needs; it cannot deliver");
+            return nullptr;
+        }
+        a.globalInit(CURL_GLOBAL_DEFAULT);
+        return &a;
+    }();
+    return api;
+}
+
 class HttpSink final : public AnalyticsSink {
 public:
     HttpSink(std::string url, const std::atomic<std::int64_t>& abortAt)
-        : _url(std::move(url)), _abortAt(abortAt), _curl(curl_easy_init()) {
-        _headers = curl_slist_append(_headers, "Content-Type: application/json");
+        : _url(std::move(url)), _abortAt(abortAt), _api(Curl()) {
+        if (!_api) return;
+        _curl = _api->init();
+        _headers = _api->slistAppend(_headers, "Content-Type: application/json");
         // No "100 continue" round trip before the body.
-        _headers = curl_slist_append(_headers, "Expect:");
+        _headers = _api->slistAppend(_headers, "Expect:");
     }
     ~HttpSink() override {
-        curl_slist_free_all(_headers);
-        if (_curl) curl_easy_cleanup(_curl);
+        if (!_api) return;
+        _api->slistFreeAll(_headers);
+        if (_curl) _api->cleanup(_curl);
     }
     HttpSink(const HttpSink&) = delete;
     HttpSink& operator=(const HttpSink&) = delete;
@@ -211,29 +259,29 @@ public:
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         const long timeoutMs = static_cast<long>(std::max<long long>(1, left));
 
-        curl_easy_reset(_curl);
-        curl_easy_setopt(_curl, CURLOPT_URL, _url.c_str());
+        _api->reset(_curl);
+        _api->setopt(_curl, CURLOPT_URL, _url.c_str());
 #if LIBCURL_VERSION_NUM >= 0x075500
-        curl_easy_setopt(_curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        _api->setopt(_curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #endif
-        curl_easy_setopt(_curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(_curl, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(_curl, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_curl, CURLOPT_USERAGENT, "Pipit");
-        curl_easy_setopt(_curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(_curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &Discard);
-        curl_easy_setopt(_curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(_curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(_curl, CURLOPT_XFERINFODATA, this);
+        _api->setopt(_curl, CURLOPT_NOSIGNAL, 1L);
+        _api->setopt(_curl, CURLOPT_POST, 1L);
+        _api->setopt(_curl, CURLOPT_POSTFIELDS, body.c_str());
+        _api->setopt(_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        _api->setopt(_curl, CURLOPT_HTTPHEADER, _headers);
+        _api->setopt(_curl, CURLOPT_USERAGENT, "Pipit");
+        _api->setopt(_curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+        _api->setopt(_curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        _api->setopt(_curl, CURLOPT_WRITEFUNCTION, &Discard);
+        _api->setopt(_curl, CURLOPT_NOPROGRESS, 0L);
+        _api->setopt(_curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+        _api->setopt(_curl, CURLOPT_XFERINFODATA, this);
 
-        const CURLcode rc = curl_easy_perform(_curl);
+        const CURLcode rc = _api->perform(_curl);
         // curl's own words only: its error buffer would name the host.
-        if (rc != CURLE_OK) return Failed(curl_easy_strerror(rc));
+        if (rc != CURLE_OK) return Failed(_api->strerror(rc));
         long status = 0;
-        curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &status);
+        _api->getinfo(_curl, CURLINFO_RESPONSE_CODE, &status);
         const int code = static_cast<int>(status);
         if (code >= 200 && code < 300) return {SendResult::Kind::Accepted, code, {}};
         const std::string reason = "HTTP " + std::to_string(code);
@@ -251,6 +299,7 @@ private:
 
     std::string _url;
     const std::atomic<std::int64_t>& _abortAt;
+    const CurlApi* _api;
     CURL* _curl = nullptr;
     curl_slist* _headers = nullptr;
 };
@@ -265,9 +314,6 @@ std::unique_ptr<AnalyticsSink> MakeHttpSink(std::string url, const std::atomic<s
     return std::make_unique<HttpSink>(std::move(url), abortAt);
 }
 
-void InitHttpOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+void InitHttpOnce() { Curl(); }
 
 }  // namespace Platform

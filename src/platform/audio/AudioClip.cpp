@@ -43,18 +43,21 @@ bool DecodeWav(const std::string& bytes, std::vector<std::uint8_t>& out, std::st
     if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq * 2 == AudioDevice::Frequency &&
         AudioDevice::Channels == 2) {
         const std::size_t n = length / 2;
-        std::vector<std::int16_t> in(n);
-        std::memcpy(in.data(), buffer, n * 2);
-        SDL_FreeWAV(buffer);
+        auto in = [buffer](std::size_t i) {  // read in place: SDL's buffer need not be aligned
+            std::int16_t v;
+            std::memcpy(&v, buffer + 2 * i, 2);
+            return v;
+        };
         out.resize(n * 8);
         auto* o = reinterpret_cast<std::int16_t*>(out.data());
         for (std::size_t i = 0; i < n; ++i) {
-            const std::int16_t a = in[i];
-            const std::int16_t b = i + 1 < n ? in[i + 1] : a;
+            const std::int16_t a = in(i);
+            const std::int16_t b = i + 1 < n ? in(i + 1) : a;
             const auto mid = static_cast<std::int16_t>((static_cast<int>(a) + static_cast<int>(b)) / 2);
             o[4 * i] = o[4 * i + 1] = a;
             o[4 * i + 2] = o[4 * i + 3] = mid;
         }
+        SDL_FreeWAV(buffer);
         return true;
     }
     SDL_AudioCVT cvt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include "platform/Content.h"
 #include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
+#include "platform/JsonNumbers.h"
+#include "platform/JsonTree.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Sprite.h"
@@ -66,12 +69,34 @@ float SampleCurve(CurveKind curve, float t) {
     return t;
 }
 
+// A field's place in the file ("animations.walk.bones[2]"), spelt out only for a message:
+// a file holds thousands of keys and nearly always reads without one.
+class FieldPath {
+public:
+    FieldPath(const char* key) : _key(key) {}  // NOLINT: the top of the file, or a top-level key
+    FieldPath(const FieldPath* parent, std::string_view key) : _parent(parent), _key(key) {}
+    FieldPath(const FieldPath* parent, std::size_t index) : _parent(parent), _index(index), _isIndex(true) {}
+
+    std::string str() const {
+        std::string out = _parent ? _parent->str() : std::string();
+        if (_isIndex) return out.append("[").append(std::to_string(_index)).append("]");
+        if (!out.empty()) out.append(".");
+        return out.append(_key);
+    }
+
+private:
+    const FieldPath* _parent = nullptr;
+    std::string_view _key;
+    std::size_t _index = 0;
+    bool _isIndex = false;
+};
+
 // Reads one file; the first error wins and names the field path inside the file.
 class SkeletonReader {
 public:
     SkeletonReader(SkeletonData& out, std::string file) : _out(out), _file(std::move(file)) {}
 
-    bool Read(const Json& root) {
+    bool Read(const JsonNode& root) {
         if (!root.is_object()) return Fail("", "expected an object, got " + JsonKind(root));
         if (!Keys(root, "", {"bones", "slots", "skins", "animations"})) return false;
         if (!ReadBones(Member(root, "bones"))) return false;
@@ -86,65 +111,76 @@ public:
     const std::string& error() const { return _error; }
 
 private:
-    static const Json& Member(const Json& j, const char* key) {
-        static const Json none;
+    static const JsonNode& Member(const JsonNode& j, std::string_view key) {
+        static const JsonNode none;
         auto it = j.find(key);
         return it == j.end() ? none : *it;
     }
 
-    bool Fail(const std::string& path, const std::string& message) {
+    bool Fail(const FieldPath& path, const std::string& message) {
         if (_error.empty()) {
             _error = _file;
-            if (!path.empty()) _error.append(": ").append(path);
+            if (const std::string where = path.str(); !where.empty()) _error.append(": ").append(where);
             _error.append(": ").append(message);
         }
         return false;
     }
 
-    static std::string Join(const std::string& path, std::string_view key) {
-        std::string out = path;
-        if (!out.empty()) out.append(".");
-        out.append(key);
-        return out;
-    }
-    static std::string Index(const std::string& path, std::size_t i) {
-        std::string out = path;
-        out.append("[").append(std::to_string(i)).append("]");
-        return out;
-    }
+    static FieldPath Join(const FieldPath& path, std::string_view key) { return FieldPath(&path, key); }
+    static FieldPath Index(const FieldPath& path, std::size_t i) { return FieldPath(&path, i); }
 
-    bool Keys(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
+    bool Keys(const JsonNode& j, const FieldPath& path, std::initializer_list<std::string_view> allowed) {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
                 return Fail(Join(path, it.key()), "unknown key");
         return true;
     }
 
-    bool Object(const Json& j, const std::string& path) {
+    bool Object(const JsonNode& j, const FieldPath& path) {
         return j.is_object() || Fail(path, "expected an object, got " + JsonKind(j));
     }
 
-    bool Number(const Json& j, const std::string& path, const char* key, float& v, bool required = false) {
-        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
-        return Value(j, path, key, v);
+    bool Number(const JsonNode& j, const FieldPath& path, std::string_view key, float& v, bool required = false) {
+        return Field(j, path, key, v, required);
     }
 
-    bool Text(const Json& j, const std::string& path, const char* key, std::string& v, bool required) {
-        if (required && !j.contains(key)) return Fail(Join(path, key), "missing");
-        return Value(j, path, key, v);
+    bool Text(const JsonNode& j, const FieldPath& path, std::string_view key, std::string& v, bool required) {
+        return Field(j, path, key, v, required);
     }
 
-    // Numbers, texts, colours and points read as scene fields do.
     template <class T>
-    bool Value(const Json& j, const std::string& path, const char* key, T& v) {
+    bool Field(const JsonNode& j, const FieldPath& path, std::string_view key, T& v, bool required) {
         auto it = j.find(key);
-        if (it == j.end()) return true;
-        LoadContext ctx;
-        FieldCodec<T>::Read(v, *it, ctx);
-        if (!ctx.failed()) return true;
-        std::string message = ctx.error();
-        if (message.rfind(": ", 0) == 0) message.erase(0, 2);
-        return Fail(Join(path, key), message);
+        if (it == j.end()) return !required || Fail(Join(path, key), "missing");
+        return Read(*it, path, key, v);
+    }
+
+    // Numbers, texts, colours and points read as scene fields do, with the same messages;
+    // numbers and texts, by far the most, without the detour through a library document.
+    template <class T>
+    bool Value(const JsonNode& j, const FieldPath& path, std::string_view key, T& v) {
+        return Field(j, path, key, v, false);
+    }
+    template <class T>
+    bool Read(const JsonNode& value, const FieldPath& path, std::string_view key, T& v) {
+        const JsonNode* it = &value;
+        if constexpr (std::is_same_v<T, float>) {
+            if (!it->is_number()) return Fail(Join(path, key), "expected a number, got " + JsonKind(*it));
+            if (!InFloatRange(it->number())) return Fail(Join(path, key), "number out of range");
+            v = static_cast<float>(it->number());
+            return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!it->is_string()) return Fail(Join(path, key), "expected a text, got " + JsonKind(*it));
+            v = std::string(it->text());
+            return true;
+        } else {
+            LoadContext ctx;
+            FieldCodec<T>::Read(v, it->ToJson(), ctx);
+            if (!ctx.failed()) return true;
+            std::string message = ctx.error();
+            if (message.rfind(": ", 0) == 0) message.erase(0, 2);
+            return Fail(Join(path, key), message);
+        }
     }
 
     // Whether some skin has this attachment for the slot: a misspelt name would draw nothing.
@@ -153,7 +189,7 @@ private:
             if (skin.Find(slot, nameId)) return true;
         return false;
     }
-    bool CheckAttachment(int slot, int nameId, const std::string& path) {
+    bool CheckAttachment(int slot, int nameId, const FieldPath& path) {
         if (nameId < 0 || Known(slot, nameId)) return true;
         std::string message = "no skin has an attachment '";
         message.append(_out._attachmentNames[static_cast<std::size_t>(nameId)]).append("' for slot '");
@@ -161,15 +197,15 @@ private:
         return Fail(path, message);
     }
 
-    int NameId(const std::string& name) {
+    int NameId(std::string_view name) {
         int id = _out.FindAttachmentName(name);
         if (id >= 0) return id;
-        _out._attachmentNames.push_back(name);
+        _out._attachmentNames.emplace_back(name);
         return static_cast<int>(_out._attachmentNames.size()) - 1;
     }
 
-    bool ReadBones(const Json& j) {
-        const std::string path = "bones";
+    bool ReadBones(const JsonNode& j) {
+        const FieldPath path("bones");
         if (j.is_null()) return Fail(path, "missing");
         if (!j.is_array()) return Fail(path, "expected a list, got " + JsonKind(j));
         if (j.empty()) return Fail(path, "a skeleton needs at least one bone");
@@ -179,8 +215,8 @@ private:
         };
         std::vector<Raw> raw;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const std::string p = Index(path, i);
-            const Json& b = j[i];
+            const FieldPath p = Index(path, i);
+            const JsonNode& b = j[i];
             if (!Object(b, p) || !Keys(b, p, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"})) return false;
             Raw r;
             if (!Text(b, p, "name", r.bone.name, true) || !Text(b, p, "parent", r.parent, false)) return false;
@@ -236,13 +272,13 @@ private:
         return true;
     }
 
-    bool ReadSlots(const Json& j) {
-        const std::string path = "slots";
+    bool ReadSlots(const JsonNode& j) {
+        const FieldPath path("slots");
         if (j.is_null()) return true;
         if (!j.is_array()) return Fail(path, "expected a list, got " + JsonKind(j));
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const std::string p = Index(path, i);
-            const Json& s = j[i];
+            const FieldPath p = Index(path, i);
+            const JsonNode& s = j[i];
             if (!Object(s, p) || !Keys(s, p, {"name", "bone", "attachment", "color"})) return false;
             SlotData slot;
             std::string bone, attachment;
@@ -258,7 +294,7 @@ private:
         return true;
     }
 
-    bool ReadAttachment(const Json& j, const std::string& p, AttachmentData& a) {
+    bool ReadAttachment(const JsonNode& j, const FieldPath& p, AttachmentData& a) {
         if (!Object(j, p) ||
             !Keys(j, p, {"type", "x", "y", "rotation", "size", "cornerRadius", "points", "color", "path"}))
             return false;
@@ -304,16 +340,16 @@ private:
         return true;
     }
 
-    bool ReadSkin(const Json& j, const std::string& p, SkinData& skin) {
+    bool ReadSkin(const JsonNode& j, const FieldPath& p, SkinData& skin) {
         if (!Object(j, p) || !Keys(j, p, {"attachments", "colors"})) return false;
-        const Json& attachments = Member(j, "attachments");
-        const std::string ap = Join(p, "attachments");
+        const JsonNode& attachments = Member(j, "attachments");
+        const FieldPath ap = Join(p, "attachments");
         if (!attachments.is_null()) {
             if (!Object(attachments, ap)) return false;
             for (auto s = attachments.begin(); s != attachments.end(); ++s) {
-                const std::string sp = Join(ap, s.key());
+                const FieldPath sp = Join(ap, s.key());
                 int slot = _out.FindSlot(s.key());
-                if (slot < 0) return Fail(sp, "no slot '" + s.key() + "'");
+                if (slot < 0) return Fail(sp, "no slot '" + std::string(s.key()) + "'");
                 if (!Object(*s, sp)) return false;
                 for (auto a = s->begin(); a != s->end(); ++a) {
                     SkinData::Entry e{slot, NameId(a.key()), {}};
@@ -322,22 +358,22 @@ private:
                 }
             }
         }
-        const Json& colors = Member(j, "colors");
-        const std::string cp = Join(p, "colors");
+        const JsonNode& colors = Member(j, "colors");
+        const FieldPath cp = Join(p, "colors");
         if (!colors.is_null()) {
             if (!Object(colors, cp)) return false;
             for (auto c = colors.begin(); c != colors.end(); ++c) {
                 int slot = _out.FindSlot(c.key());
-                if (slot < 0) return Fail(Join(cp, c.key()), "no slot '" + c.key() + "'");
+                if (slot < 0) return Fail(Join(cp, c.key()), "no slot '" + std::string(c.key()) + "'");
                 Color tint;
-                if (!Value(colors, cp, c.key().c_str(), tint)) return false;
+                if (!Value(colors, cp, c.key(), tint)) return false;
                 skin.tints.emplace_back(slot, tint);
             }
         }
         return true;
     }
 
-    bool ReadSkins(const Json& j) {
+    bool ReadSkins(const JsonNode& j) {
         _out._skins.push_back({"default", {}, {}});
         if (j.is_null()) return true;
         if (!Object(j, "skins")) return false;
@@ -345,7 +381,7 @@ private:
             if (!ReadSkin(*d, "skins.default", _out._skins[0])) return false;
         for (auto s = j.begin(); s != j.end(); ++s) {
             if (s.key() == "default") continue;
-            SkinData skin{s.key(), {}, {}};
+            SkinData skin{std::string(s.key()), {}, {}};
             if (!ReadSkin(*s, Join("skins", s.key()), skin)) return false;
             _out._skins.push_back(std::move(skin));
         }
@@ -353,34 +389,35 @@ private:
     }
 
     // Key times ascend; a key's curve is "linear" (default), "stepped" or "easeInOut".
-    bool KeyBase(const Json& k, const std::string& p, float& time, float previous, CurveKind* curve) {
+    bool KeyBase(const JsonNode& k, const FieldPath& p, float& time, float previous, CurveKind* curve) {
         if (!Object(k, p) || !Number(k, p, "time", time, true)) return false;
         if (time < 0) return Fail(Join(p, "time"), "a key time cannot be negative");
         if (time < previous) return Fail(Join(p, "time"), "key times must not go back");
-        if (!curve || !k.contains("curve")) return true;
-        std::string name;
-        if (!Text(k, p, "curve", name, false)) return false;
+        auto c = k.find("curve");
+        if (!curve || c == k.end()) return true;
+        if (!c->is_string()) return Fail(Join(p, "curve"), "expected a text, got " + JsonKind(*c));
+        const std::string_view name = c->text();
         if (name == "linear") *curve = CurveKind::Linear;
         else if (name == "stepped") *curve = CurveKind::Stepped;
         else if (name == "easeInOut") *curve = CurveKind::EaseInOut;
-        else return Fail(Join(p, "curve"), "'" + name + "' is none of linear, stepped, easeInOut");
+        else return Fail(Join(p, "curve"), "'" + std::string(name) + "' is none of linear, stepped, easeInOut");
         return true;
     }
 
-    bool KeyList(const Json& j, const std::string& p) {
+    bool KeyList(const JsonNode& j, const FieldPath& p) {
         if (!j.is_array()) return Fail(p, "expected a list of keys, got " + JsonKind(j));
         if (j.empty()) return Fail(p, "a timeline needs at least one key");
         return true;
     }
 
-    bool ReadBoneTimeline(const Json& j, const std::string& p, BoneTimeline& t, float& end) {
+    bool ReadBoneTimeline(const JsonNode& j, const FieldPath& p, BoneTimeline& t, float& end) {
         if (!KeyList(j, p)) return false;
         const bool rotate = t.property == BoneProperty::Rotate;
         const float fallback = t.property == BoneProperty::Scale ? 1.0f : 0.0f;
         float previous = 0;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const std::string kp = Index(p, i);
-            const Json& k = j[i];
+            const FieldPath kp = Index(p, i);
+            const JsonNode& k = j[i];
             FloatKey key;
             key.a = key.b = fallback;
             if (!KeyBase(k, kp, key.time, previous, &key.curve)) return false;
@@ -397,19 +434,19 @@ private:
         return true;
     }
 
-    bool ReadAnimation(const Json& j, const std::string& p, AnimationData& anim) {
+    bool ReadAnimation(const JsonNode& j, const FieldPath& p, AnimationData& anim) {
         if (!Object(j, p) || !Keys(j, p, {"duration", "bones", "slots", "events"})) return false;
         float end = 0, duration = -1;
         if (!Number(j, p, "duration", duration)) return false;
         if (j.contains("duration") && duration < 0) return Fail(Join(p, "duration"), "a duration cannot be negative");
-        const Json& bones = Member(j, "bones");
+        const JsonNode& bones = Member(j, "bones");
         if (!bones.is_null()) {
-            const std::string bp = Join(p, "bones");
+            const FieldPath bp = Join(p, "bones");
             if (!Object(bones, bp)) return false;
             for (auto b = bones.begin(); b != bones.end(); ++b) {
-                const std::string bonePath = Join(bp, b.key());
+                const FieldPath bonePath = Join(bp, b.key());
                 int bone = _out.FindBone(b.key());
-                if (bone < 0) return Fail(bonePath, "no bone '" + b.key() + "'");
+                if (bone < 0) return Fail(bonePath, "no bone '" + std::string(b.key()) + "'");
                 if (!Object(*b, bonePath) || !Keys(*b, bonePath, {"rotate", "translate", "scale"})) return false;
                 static constexpr std::pair<const char*, BoneProperty> properties[] = {
                     {"rotate", BoneProperty::Rotate}, {"translate", BoneProperty::Translate}, {"scale", BoneProperty::Scale}};
@@ -422,30 +459,30 @@ private:
                 }
             }
         }
-        const Json& slots = Member(j, "slots");
+        const JsonNode& slots = Member(j, "slots");
         if (!slots.is_null()) {
-            const std::string sp = Join(p, "slots");
+            const FieldPath sp = Join(p, "slots");
             if (!Object(slots, sp)) return false;
             for (auto s = slots.begin(); s != slots.end(); ++s) {
-                const std::string slotPath = Join(sp, s.key());
+                const FieldPath slotPath = Join(sp, s.key());
                 int slot = _out.FindSlot(s.key());
-                if (slot < 0) return Fail(slotPath, "no slot '" + s.key() + "'");
+                if (slot < 0) return Fail(slotPath, "no slot '" + std::string(s.key()) + "'");
                 if (!Object(*s, slotPath) || !Keys(*s, slotPath, {"attachment", "color"})) return false;
                 if (auto it = s->find("attachment"); it != s->end()) {
-                    const std::string tp = Join(slotPath, "attachment");
+                    const FieldPath tp = Join(slotPath, "attachment");
                     if (!KeyList(*it, tp)) return false;
                     SlotAttachmentTimeline t{slot, {}};
                     float previous = 0;
                     for (std::size_t i = 0; i < it->size(); ++i) {
-                        const std::string kp = Index(tp, i);
-                        const Json& k = (*it)[i];
+                        const FieldPath kp = Index(tp, i);
+                        const JsonNode& k = (*it)[i];
                         AttachmentKey key;
                         if (!KeyBase(k, kp, key.time, previous, nullptr) || !Keys(k, kp, {"time", "name"})) return false;
                         auto name = k.find("name");
                         if (name == k.end()) return Fail(Join(kp, "name"), "missing (null shows nothing)");
                         if (!name->is_null() && !name->is_string())
                             return Fail(Join(kp, "name"), "expected an attachment name or null, got " + JsonKind(*name));
-                        if (name->is_string()) key.name = NameId(name->get<std::string>());
+                        if (name->is_string()) key.name = NameId(std::string(name->text()));
                         if (!CheckAttachment(slot, key.name, Join(kp, "name"))) return false;
                         previous = key.time;
                         t.keys.push_back(key);
@@ -454,13 +491,13 @@ private:
                     anim.attachments.push_back(std::move(t));
                 }
                 if (auto it = s->find("color"); it != s->end()) {
-                    const std::string tp = Join(slotPath, "color");
+                    const FieldPath tp = Join(slotPath, "color");
                     if (!KeyList(*it, tp)) return false;
                     SlotColorTimeline t{slot, {}};
                     float previous = 0;
                     for (std::size_t i = 0; i < it->size(); ++i) {
-                        const std::string kp = Index(tp, i);
-                        const Json& k = (*it)[i];
+                        const FieldPath kp = Index(tp, i);
+                        const JsonNode& k = (*it)[i];
                         ColorKey key;
                         if (!KeyBase(k, kp, key.time, previous, &key.curve) || !Keys(k, kp, {"time", "curve", "color"}))
                             return false;
@@ -479,13 +516,13 @@ private:
         return true;
     }
 
-    bool ReadEvents(const Json& j, const std::string& p, AnimationData& anim) {
+    bool ReadEvents(const JsonNode& j, const FieldPath& p, AnimationData& anim) {
         if (j.is_null()) return true;
         if (!KeyList(j, p)) return false;
         float previous = 0;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const std::string kp = Index(p, i);
-            const Json& k = j[i];
+            const FieldPath kp = Index(p, i);
+            const JsonNode& k = j[i];
             AnimationEventKey key;
             if (!KeyBase(k, kp, key.time, previous, nullptr) || !Keys(k, kp, {"time", "name", "sound", "volume"}))
                 return false;
@@ -505,12 +542,12 @@ private:
         return true;
     }
 
-    bool ReadAnimations(const Json& j) {
+    bool ReadAnimations(const JsonNode& j) {
         if (j.is_null()) return true;
         if (!Object(j, "animations")) return false;
         for (auto a = j.begin(); a != j.end(); ++a) {
             AnimationData anim;
-            anim.name = a.key();
+            anim.name = std::string(a.key());
             if (!ReadAnimation(*a, Join("animations", a.key()), anim)) return false;
             _out._animations.push_back(std::move(anim));
         }
@@ -547,9 +584,9 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
 
     std::string text;
     if (!Content::ReadText(path, text, why, Content::MaxJsonBytes)) return fail(why);
-    Json root;
+    JsonTree tree;
     try {
-        ParseJson(text, root);
+        tree.Parse(text);
     } catch (const JsonTooBig& e) {
         return fail(e.what());
     } catch (const Json::parse_error& e) {
@@ -562,7 +599,7 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
     auto data = std::make_unique<SkeletonData>();
     data->_path = std::string(path);
     SkeletonReader reader(*data, file);
-    if (!reader.Read(root)) {
+    if (!reader.Read(tree.root())) {
         error = reader.error();
         return nullptr;
     }

@@ -1,0 +1,327 @@
+#include "platform/JsonTree.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/FloatText.h"
+#include "platform/JsonFile.h"
+
+namespace Platform {
+
+JsonNode::Iterator JsonNode::find(std::string_view key) const {
+    if (_kind != Kind::Object) return end();
+    const JsonNode* last = _children + _count;
+    const JsonNode* at = std::lower_bound(_children, last, key, [](const JsonNode& n, std::string_view k) { return n._key < k; });
+    return Iterator(at != last && at->_key == key ? at : last);
+}
+
+nlohmann::json JsonNode::ToJson() const {
+    switch (_kind) {
+        case Kind::Null: return nullptr;
+        case Kind::Boolean: return _boolean;
+        case Kind::Integer: return _integer;
+        case Kind::Unsigned: return static_cast<std::uint64_t>(_integer);
+        case Kind::Float: return _number;
+        case Kind::String: return std::string(_text);
+        case Kind::Array: {
+            nlohmann::json out = nlohmann::json::array();
+            for (const JsonNode& e : *this) out.push_back(e.ToJson());
+            return out;
+        }
+        case Kind::Object: {
+            nlohmann::json out = nlohmann::json::object();
+            for (auto it = begin(); it != end(); ++it) out[std::string(it.key())] = it->ToJson();
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+std::string JsonKind(const JsonNode& j) {
+    switch (j.kind()) {
+        case JsonNode::Kind::Null: return "null";
+        case JsonNode::Kind::Boolean: return "a boolean";
+        case JsonNode::Kind::String: return "a text";
+        case JsonNode::Kind::Array: return "a list";
+        case JsonNode::Kind::Object: return "an object";
+        case JsonNode::Kind::Float: return "a number";
+        case JsonNode::Kind::Integer:
+        case JsonNode::Kind::Unsigned: return "an integer";
+    }
+    return "an unreadable value";
+}
+
+namespace {
+
+// The fast parser has checked the number's grammar already.
+bool ReadDouble(const char* first, const char* last, double& out) {
+    const std::optional<double> v = ParseDouble(std::string_view(first, static_cast<std::size_t>(last - first)));
+    if (v) out = *v;
+    return v.has_value();
+}
+
+// Plain JSON as content generators write it: no escapes and ASCII texts. Anything else (and
+// anything wrong) is left to the library, which also words the error.
+class FastParser {
+public:
+    FastParser(std::string_view text, std::vector<JsonNode>& pending, std::size_t& values)
+        : _p(text.data()), _end(text.data() + text.size()), _pending(pending), _values(values) {}
+
+    template <class CloseFn>
+    bool Document(CloseFn&& close) {
+        if (!Value(0, close)) return false;
+        Space();
+        return _p == _end;
+    }
+
+private:
+    void Space() {
+        while (_p < _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+    }
+
+    bool String(std::string_view& out) {
+        const char* start = ++_p;
+        while (_p < _end) {
+            const auto c = static_cast<unsigned char>(*_p);
+            if (c == '"') {
+                out = std::string_view(start, static_cast<std::size_t>(_p - start));
+                ++_p;
+                return true;
+            }
+            if (c == '\\' || c < 0x20 || c >= 0x80) return false;
+            ++_p;
+        }
+        return false;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) return false;
+        _p += word.size();
+        return true;
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    template <class CloseFn>
+    bool Value(int depth, CloseFn& close);
+
+    const char* _p;
+    const char* _end;
+    std::vector<JsonNode>& _pending;
+    std::size_t& _values;
+};
+
+}  // namespace
+
+// The parser above needs JsonNode's fields; it reaches them through this friend.
+class JsonTreeAccess {
+public:
+    static JsonNode::Kind& Kind(JsonNode& n) { return n._kind; }
+    static bool& Boolean(JsonNode& n) { return n._boolean; }
+    static double& Number(JsonNode& n) { return n._number; }
+    static std::int64_t& Integer(JsonNode& n) { return n._integer; }
+    static std::string_view& Key(JsonNode& n) { return n._key; }
+    static std::string_view& Text(JsonNode& n) { return n._text; }
+};
+
+template <class CloseFn>
+bool FastParser::Value(int depth, CloseFn& close) {
+    using A = JsonTreeAccess;
+    using K = JsonNode::Kind;
+    Space();
+    if (_p == _end || ++_values > JsonLimits::MaxValues) return false;
+    const char c = *_p;
+    if (c == '{' || c == '[') {
+        if (depth >= JsonLimits::MaxDepth) return false;
+        const bool object = c == '{';
+        const char closing = object ? '}' : ']';
+        const std::size_t start = _pending.size();
+        ++_p;
+        Space();
+        if (_p < _end && *_p == closing) {
+            ++_p;
+        } else {
+            for (;;) {
+                std::string_view key;
+                if (object) {
+                    Space();
+                    if (_p == _end || *_p != '"' || !String(key)) return false;
+                    Space();
+                    if (_p == _end || *_p != ':') return false;
+                    ++_p;
+                }
+                if (!Value(depth + 1, close)) return false;
+                if (object) A::Key(_pending.back()) = key;
+                Space();
+                if (_p == _end) return false;
+                if (*_p == ',') {
+                    ++_p;
+                    continue;
+                }
+                if (*_p != closing) return false;
+                ++_p;
+                break;
+            }
+        }
+        JsonNode container;
+        A::Kind(container) = object ? K::Object : K::Array;
+        close(container, start);
+        return true;
+    }
+    JsonNode& n = _pending.emplace_back();
+    if (c == '"') {
+        A::Kind(n) = K::String;
+        return String(A::Text(n));
+    }
+    if (c == 't' || c == 'f') {
+        A::Kind(n) = K::Boolean;
+        A::Boolean(n) = c == 't';
+        return Literal(c == 't' ? "true" : "false");
+    }
+    if (c == 'n') return Literal("null");
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    const char* start = _p;
+    if (*_p == '-') ++_p;
+    if (_p == _end || !Digit(*_p)) return false;
+    if (*_p == '0') ++_p;
+    else
+        while (_p < _end && Digit(*_p)) ++_p;
+    bool integral = true;
+    if (_p < _end && *_p == '.') {
+        integral = false;
+        if (++_p == _end || !Digit(*_p)) return false;
+        while (_p < _end && Digit(*_p)) ++_p;
+    }
+    if (_p < _end && (*_p == 'e' || *_p == 'E')) {
+        integral = false;
+        ++_p;
+        if (_p < _end && (*_p == '+' || *_p == '-')) ++_p;
+        if (_p == _end || !Digit(*_p)) return false;
+        while (_p < _end && Digit(*_p)) ++_p;
+    }
+    // As the library: unsigned when not negative, signed when negative, else a double.
+    if (integral && *start != '-') {
+        std::uint64_t u = 0;
+        if (std::from_chars(start, _p, u).ec == std::errc()) {
+            A::Kind(n) = K::Unsigned;
+            A::Integer(n) = static_cast<std::int64_t>(u);
+            A::Number(n) = static_cast<double>(u);
+            return true;
+        }
+    } else if (integral) {
+        std::int64_t i = 0;
+        if (std::from_chars(start, _p, i).ec == std::errc()) {
+            A::Kind(n) = K::Integer;
+            A::Integer(n) = i;
+            A::Number(n) = static_cast<double>(i);
+            return true;
+        }
+    }
+    double d = 0;
+    if (!ReadDouble(start, _p, d)) return false;  // out of range: the library says so
+    A::Kind(n) = K::Float;
+    A::Number(n) = d;
+    return true;
+}
+
+void JsonTree::Close(JsonNode& container, std::size_t start) {
+    const std::size_t first = _nodes.size();
+    _nodes.insert(_nodes.end(), _pending.begin() + static_cast<std::ptrdiff_t>(start), _pending.end());
+    _pending.resize(start);
+    if (container._kind == JsonNode::Kind::Object) {
+        auto begin = _nodes.begin() + static_cast<std::ptrdiff_t>(first);
+        auto byKey = [](const JsonNode& a, const JsonNode& b) { return a._key < b._key; };
+        if (!std::is_sorted(begin, _nodes.end(), [](const JsonNode& a, const JsonNode& b) { return a._key <= b._key; })) {
+            std::stable_sort(begin, _nodes.end(), byKey);
+            // A repeated key: the last one holds.
+            std::size_t w = first;
+            for (std::size_t i = first; i < _nodes.size(); ++i)
+                if (i + 1 == _nodes.size() || _nodes[i]._key != _nodes[i + 1]._key) _nodes[w++] = _nodes[i];
+            _nodes.resize(w);
+        }
+    }
+    container._first = static_cast<std::uint32_t>(first);
+    container._count = static_cast<std::uint32_t>(_nodes.size() - first);
+    _pending.push_back(container);
+}
+
+void JsonTree::Link() {
+    _nodes.push_back(_pending.back());
+    _pending.clear();
+    for (JsonNode& n : _nodes)
+        if (n._kind == JsonNode::Kind::Array || n._kind == JsonNode::Kind::Object) n._children = _nodes.data() + n._first;
+}
+
+void JsonTree::Adopt(const nlohmann::json& j) {
+    using K = JsonNode::Kind;
+    if (j.is_object() || j.is_array()) {
+        const std::size_t start = _pending.size();
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                Adopt(*it);
+                _pending.back()._key = _strings.emplace_back(it.key());
+            }
+        } else {
+            for (const auto& e : j) Adopt(e);
+        }
+        JsonNode container;
+        container._kind = j.is_object() ? K::Object : K::Array;
+        Close(container, start);
+        return;
+    }
+    JsonNode& n = _pending.emplace_back();
+    switch (j.type()) {
+        case nlohmann::json::value_t::boolean:
+            n._kind = K::Boolean;
+            n._boolean = j.get<bool>();
+            break;
+        case nlohmann::json::value_t::number_integer:
+            n._kind = K::Integer;
+            n._integer = j.get<std::int64_t>();
+            n._number = j.get<double>();
+            break;
+        case nlohmann::json::value_t::number_unsigned:
+            n._kind = K::Unsigned;
+            n._integer = static_cast<std::int64_t>(j.get<std::uint64_t>());
+            n._number = j.get<double>();
+            break;
+        case nlohmann::json::value_t::number_float:
+            n._kind = K::Float;
+            n._number = j.get<double>();
+            break;
+        case nlohmann::json::value_t::string:
+            n._kind = K::String;
+            n._text = _strings.emplace_back(j.get<std::string>());
+            break;
+        default: break;  // null (binary values do not come out of a text)
+    }
+}
+
+bool JsonTree::ParsePlain(std::string_view text) {
+    _nodes.clear();
+    _pending.clear();
+    _strings.clear();
+    _nodes.reserve(text.size() / 8 + 16);
+    std::size_t values = 0;
+    FastParser fast(text, _pending, values);
+    if (fast.Document([this](JsonNode& container, std::size_t start) { Close(container, start); })) {
+        Link();
+        return true;
+    }
+    _nodes.clear();
+    _pending.clear();
+    return false;
+}
+
+void JsonTree::Parse(std::string_view text) {
+    if (ParsePlain(text)) return;
+    nlohmann::json root;
+    ParseJsonWithLibrary(text, root);  // throws for what is no JSON or too big
+    Adopt(root);
+    Link();
+}
+
+}  // namespace Platform

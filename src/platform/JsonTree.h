@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Platform {
+
+// A read-only JSON document: one flat array of nodes pointing into the text instead of a map
+// and a string per value, so a file of thousands of keys (a skeleton) reads at a fraction of
+// nlohmann's cost. Members of an object are sorted by key and a repeated key keeps its last
+// value, as in nlohmann::json, so readers see the same order. ParseJson reads plain texts
+// through it too.
+class JsonNode {
+public:
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+    class Iterator {
+    public:
+        explicit Iterator(const JsonNode* at) : _at(at) {}
+        const JsonNode& operator*() const { return *_at; }
+        const JsonNode* operator->() const { return _at; }
+        std::string_view key() const { return _at->_key; }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const JsonNode* _at;
+    };
+
+    Kind kind() const { return _kind; }
+    bool is_null() const { return _kind == Kind::Null; }
+    bool is_string() const { return _kind == Kind::String; }
+    bool is_array() const { return _kind == Kind::Array; }
+    bool is_object() const { return _kind == Kind::Object; }
+    bool is_number() const { return _kind == Kind::Integer || _kind == Kind::Unsigned || _kind == Kind::Float; }
+
+    double number() const { return _number; }
+    std::string_view text() const { return _text; }  // a string's value
+
+    // Elements of a list or members of an object; nothing for other values.
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    Iterator begin() const { return Iterator(_children); }
+    Iterator end() const { return Iterator(_children + _count); }
+    const JsonNode& operator[](std::size_t i) const { return _children[i]; }
+    Iterator find(std::string_view key) const;  // end() when absent or not an object
+    bool contains(std::string_view key) const { return find(key) != end(); }
+
+    // The same value as the library's document, for the codecs that read one.
+    nlohmann::json ToJson() const;
+
+private:
+    friend class JsonTree;
+    friend class JsonTreeAccess;
+    Kind _kind = Kind::Null;
+    bool _boolean = false;
+    std::uint32_t _count = 0;
+    std::uint32_t _first = 0;  // index of the first child while building
+    double _number = 0;
+    std::int64_t _integer = 0;  // Integer and Unsigned (as its bits)
+    std::string_view _key, _text;
+    const JsonNode* _children = nullptr;
+};
+
+// "a text", "an integer" ... as JsonKind names the library's values.
+std::string JsonKind(const JsonNode& j);
+
+class JsonTree {
+public:
+    // Throws as ParseJson does (the library's parse errors, JsonTooBig); `text` must outlive
+    // the tree.
+    void Parse(std::string_view text);
+    // Only a plain text (no escapes, ASCII, no error): false, and an empty tree, otherwise.
+    bool ParsePlain(std::string_view text);
+    const JsonNode& root() const { return _nodes.back(); }
+
+private:
+    void Adopt(const nlohmann::json& j);
+    void Close(JsonNode& container, std::size_t children);
+    void Link();
+
+    std::vector<JsonNode> _nodes;
+    std::vector<JsonNode> _pending;
+    std::deque<std::string> _strings;  // only when the library had to parse the text
+};
+
+}  // namespace Platform
