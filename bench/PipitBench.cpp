@@ -110,7 +110,7 @@ std::map<std::string, Row> g_rows;
 // Instructions per steady frame (callgrind) and the main thread's disk syncs over a stretch
 // of play, by row; printed as a table of their own.
 struct CostRow {
-    double instructionsK = NAN, mainSyncs = NAN, frames = NAN;
+    double gameK = NAN, withDrawK = NAN, mainSyncs = NAN, frames = NAN;
 };
 std::map<std::string, CostRow> g_costRows;
 constexpr int ObjectCopies = 4;  // the "xN" row: every interactive object of the scene N times
@@ -285,12 +285,17 @@ int ChildFrameInstructions(const std::string& scene, int copies) {
     std::_Exit(0);
 }
 
-// Runs the child above under callgrind when valgrind is installed; NAN otherwise.
-double FrameInstructionsK(const std::string& scene, int copies) {
+// Runs the child above under callgrind when valgrind is installed; NAN otherwise. The game's
+// part is Engine::Frame without the draw (the null backend still builds the draw lists).
+double FrameInstructionsK(const std::string& scene, int copies, bool withDraw) {
     const fs::path out = fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + ".callgrind");
     // Per thread: the audio and analytics threads cost no frame. The main thread's file ends in -01.
-    const std::string command = "valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes --callgrind-out-file=" + out.string() +
-                                " '" + g_self + "' --child-frame-instructions '" + scene + "' " +
+    const std::string toggles = withDraw ? ""
+                                         : " '--toggle-collect=Platform::Engine::Frame(double)'"
+                                           " '--toggle-collect=Platform::RenderSystem::DrawFrame()'";
+    const std::string command = "valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes" + toggles +
+                                " --callgrind-out-file=" + out.string() + " '" + g_self +
+                                "' --child-frame-instructions '" + scene + "' " +
                                 std::to_string(copies) + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return NAN;
     const fs::path mainThread = out.string() + "-01";
@@ -462,10 +467,10 @@ void PrintTable() {
 }
 
 void PrintCostTable() {
-    std::printf("\n%-16s %16s %12s %8s\n", "scene", "k instr/frame", "main syncs", "frames");
+    std::printf("\n%-16s %14s %16s %12s %8s\n", "scene", "game k instr", "with draw k instr", "main syncs", "frames");
     for (const auto& [scene, r] : g_costRows)
-        std::printf("%-16s %16s %12s %8s\n", scene.c_str(), Cell(r.instructionsK, 1).c_str(), Cell(r.mainSyncs, 0).c_str(),
-                    Cell(r.frames, 0).c_str());
+        std::printf("%-16s %14s %16s %12s %8s\n", scene.c_str(), Cell(r.gameK, 1).c_str(), Cell(r.withDrawK, 1).c_str(),
+                    Cell(r.mainSyncs, 0).c_str(), Cell(r.frames, 0).c_str());
     std::printf("goals: game frame <= 100 k instructions in the Park, x%d objects <= 2.5 times the scene's, "
                 "0 main-thread syncs (fsync, fdatasync, WAL checkpoint) in frames\n",
                 ObjectCopies);
@@ -523,8 +528,11 @@ int main(int argc, char** argv) {
         row.peakRssMb = rss;
     }
     for (const std::string& scene : scenes) {
-        g_costRows[scene].instructionsK = FrameInstructionsK(scene, 1);
-        g_costRows[scene + CopiesSuffix].instructionsK = FrameInstructionsK(scene, ObjectCopies);
+        for (int copies : {1, ObjectCopies}) {
+            CostRow& row = g_costRows[copies == 1 ? scene : scene + CopiesSuffix];
+            row.gameK = FrameInstructionsK(scene, copies, false);
+            row.withDrawK = FrameInstructionsK(scene, copies, true);
+        }
         CountMainSyncs(scene);
     }
     PrintTable();
