@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
@@ -269,6 +270,27 @@ void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 
 // ---- RenderSystem ----
 
+namespace {
+
+// An OpenGL renderer over a rasteriser that runs on the processor (Mesa's llvmpipe or
+// softpipe, a driver's "software" fallback).
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned GlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+    if (!name) return false;
+    for (const char* word : {"llvmpipe", "softpipe", "Software", "software"})
+        if (std::strstr(name, word)) return true;
+    return false;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem() {
     _ctx._system = this;
     _order.reserve(1024);
@@ -345,7 +367,16 @@ bool RenderSystem::InitWindow(const char* title, int width, int height, std::str
         return false;
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer && DrawsOnTheProcessor(_renderer)) {
+        // Without a GPU, SDL's own software renderer does better: it keeps the picture.
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+    if (!_renderer) {
+        // The window's pixels go straight to the display, not through OpenGL on the processor.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         Release();
