@@ -306,6 +306,9 @@ RenderSystem::RenderSystem() {
     _ctx._recordedIndices.reserve(32768);
     _drawn.reserve(1024);
     _kept.reserve(1024);
+    _keptBatches.reserve(1024);
+    _keptVertices.reserve(16384);
+    _keptIndices.reserve(32768);
     _dirty.reserve(MaxDirty + 1);
 }
 
@@ -620,6 +623,58 @@ void RenderSystem::AddDirty(SDL_Rect r) {
     _dirty.push_back(r);
 }
 
+void RenderSystem::AddChanges(std::size_t i) {
+    const std::size_t nowFirst = _drawn[i].firstBatch, keptFirst = _kept[i].firstBatch;
+    const std::size_t nowEnd = i + 1 < _drawn.size() ? _drawn[i + 1].firstBatch : _ctx._batches.size();
+    const std::size_t keptEnd = i + 1 < _kept.size() ? _kept[i + 1].firstBatch : _keptBatches.size();
+    bool alike = nowEnd - nowFirst == keptEnd - keptFirst;
+    for (std::size_t k = 0; alike && k < nowEnd - nowFirst; ++k) {
+        const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
+        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        alike = a.key == b.key && a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+                std::equal(_ctx._recordedIndices.begin() + a.firstIndex, _ctx._recordedIndices.begin() + a.firstIndex + a.indexCount,
+                           _keptIndices.begin() + b.firstIndex);
+    }
+    if (!alike) {
+        AddDirty(_kept[i].box);
+        AddDirty(_drawn[i].box);
+        return;
+    }
+    float loX = 0, loY = 0, hiX = -1, hiY = -1;
+    auto grow = [&](const SDL_FPoint& p) {
+        if (hiX < loX) {
+            loX = hiX = p.x;
+            loY = hiY = p.y;
+        }
+        loX = std::min(loX, p.x);
+        hiX = std::max(hiX, p.x);
+        loY = std::min(loY, p.y);
+        hiY = std::max(hiY, p.y);
+    };
+    for (std::size_t k = 0; k < nowEnd - nowFirst; ++k) {
+        const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
+        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        const SDL_Vertex* va = &_ctx._recordedVertices[static_cast<std::size_t>(a.firstVertex)];
+        const SDL_Vertex* vb = &_keptVertices[static_cast<std::size_t>(b.firstVertex)];
+        const int* tri = &_ctx._recordedIndices[static_cast<std::size_t>(a.firstIndex)];
+        for (int t = 0; t + 2 < a.indexCount; t += 3) {
+            bool same = true;
+            for (int c = 0; c < 3 && same; ++c) same = std::memcmp(&va[tri[t + c]], &vb[tri[t + c]], sizeof(SDL_Vertex)) == 0;
+            if (same) continue;
+            for (int c = 0; c < 3; ++c) {
+                grow(va[tri[t + c]].position);
+                grow(vb[tri[t + c]].position);
+            }
+        }
+    }
+    if (hiX < loX) return;  // only the order of equal triangles changed
+    const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
+    const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
+    AddDirty({x0, y0, x1 - x0, y1 - y0});
+}
+
 void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
     const int w = Screen::width(), h = Screen::height();
@@ -684,8 +739,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
         if (_drawn[i].renderer != _kept[i].renderer) {
             full = true;
         } else if (_drawn[i].hash != _kept[i].hash) {
-            AddDirty(_kept[i].box);
-            AddDirty(_drawn[i].box);
+            AddChanges(i);
         }
     }
     long long dirtyArea = 0;
@@ -724,6 +778,9 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
         SDL_RenderCopy(_renderer, _canvas, &from, nullptr);
         _canvasKept = true;
         _kept.swap(_drawn);
+        _keptBatches.swap(_ctx._batches);
+        _keptVertices.swap(_ctx._recordedVertices);
+        _keptIndices.swap(_ctx._recordedIndices);
         _keptTextures = _textureChanges;
         _keptBackground = bg;
     } else {

@@ -102,6 +102,9 @@ private:
     // leaving the margin redraws it whole.
     void RenderWorldKept(const Camera& camera, Color background);
     void AddDirty(SDL_Rect rect);
+    // Where renderer `i` drew something else than the kept picture shows: the triangles that
+    // moved or changed colour when it drew the same triangles, else all of it, before and now.
+    void AddChanges(std::size_t i);
     void DropCanvas();
     void DestroyTexture(SDL_Texture* texture);
     void UpdateScreen();
@@ -137,6 +140,9 @@ private:
     std::uint64_t _keptTextures = 0;
     Color _keptBackground;
     std::vector<Drawn> _kept;   // what the canvas shows, in draw order
+    std::vector<DrawContext::Batch> _keptBatches;  // and the batches it was drawn from
+    std::vector<SDL_Vertex> _keptVertices;
+    std::vector<int> _keptIndices;
     std::vector<Drawn> _drawn;  // this frame's
     std::vector<SDL_Rect> _dirty;
     std::uint64_t _textureChanges = 0;  // any texture made or destroyed

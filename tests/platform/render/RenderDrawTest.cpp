@@ -440,4 +440,10 @@ TEST_F(RenderDraw, AKeptPictureMatchesOneDrawnAfreshAndShowsEveryChange) {
     ground->transform().SetPosition({0, -10, 0});
     render.DrawFrame();
     EXPECT_TRUE(SameColor(At(inGround), Sky)) << "where it was is cleared";
+    RenderSystem fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.InitHeadless(320, 180, error)) << error;
+    const std::vector<Uint32> kept = Pixels(render);
+    fresh.DrawFrame();
+    EXPECT_LE(Differing(kept, Pixels(fresh)), 180);
 }
