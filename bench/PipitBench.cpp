@@ -2,6 +2,7 @@
 // Reports only: nothing here passes or fails.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,13 @@
 #include "platform/ProjectSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/Transform.h"
+#include "platform/analytics/AnalyticsClient.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define PIPIT_HAS_CALLGRIND 1
+#endif
 
 // Counts the main thread's heap allocations while `g_counting` is on. The analytics worker's
 // own allocations cost the frame nothing and are left out.
@@ -43,7 +51,8 @@ std::atomic<long long> g_allocations{0};
 const std::thread::id g_mainThread = std::this_thread::get_id();
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Not inlined, or GCC takes the malloc() and free() inside for a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (g_counting.load(std::memory_order_relaxed) && std::this_thread::get_id() == g_mainThread)
         g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -55,6 +64,37 @@ void* operator new[](std::size_t size) { return operator new(size); }
 [[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Counts the main thread's disk syncs and WAL checkpoints while `g_countingSyncs` is on; they
+// are looked up past this definition, so SQLite's own calls come through here too.
+namespace {
+std::atomic<bool> g_countingSyncs{false};
+std::atomic<long long> g_mainSyncs{0};
+template <class F>
+F Next(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+void CountSync() {
+    if (g_countingSyncs.load(std::memory_order_relaxed) && std::this_thread::get_id() == g_mainThread)
+        g_mainSyncs.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    CountSync();
+    static auto real = Next<int (*)(int)>("fsync");
+    return real(fd);
+}
+extern "C" int fdatasync(int fd) {
+    CountSync();
+    static auto real = Next<int (*)(int)>("fdatasync");
+    return real(fd);
+}
+extern "C" int sqlite3_wal_checkpoint_v2(void* db, const char* name, int mode, int* log, int* done) {
+    CountSync();
+    static auto real = Next<int (*)(void*, const char*, int, int*, int*)>("sqlite3_wal_checkpoint_v2");
+    return real(db, name, mode, log, done);
+}
 
 namespace {
 
@@ -70,6 +110,15 @@ struct Row {
     double drawCalls = NAN, triangles = NAN, allocsPerFrame = NAN;
 };
 std::map<std::string, Row> g_rows;
+
+// Instructions per steady frame (callgrind) and the main thread's disk syncs over a stretch
+// of play, by row; printed as a table of their own.
+struct CostRow {
+    double gameK = NAN, withDrawK = NAN, mainSyncs = NAN, frames = NAN;
+};
+std::map<std::string, CostRow> g_costRows;
+constexpr int ObjectCopies = 4;  // the "xN" row: every interactive object of the scene N times
+const std::string CopiesSuffix = " x" + std::to_string(ObjectCopies);
 
 // Per process: a child's folder carries its own pid, and the child removes it.
 fs::path DataDirPath(const std::string& tag) {
@@ -127,8 +176,32 @@ struct RunningScene {
     }
 };
 
-void NullFrame(benchmark::State& state, std::string scene) {
+// Every interactive object of the scene placed `copies - 1` more times, each set higher up
+// than the last (out of the bird's way, so only the objects' own steady cost is added).
+int AddObjectCopies(Platform::World& world, int copies) {
+    std::vector<Platform::GameObject*> originals;
+    world.ForEachComponent([&originals](Platform::Component* c) {
+        if (dynamic_cast<Interactive::DropInputInteractive::DropInputBase*>(c))
+            originals.push_back(&c->transform().root().gameObject());
+    });
+    for (int k = 1; k < copies; ++k)
+        for (Platform::GameObject* original : originals) {
+            Platform::GameObject* copy = world.Instantiate(*original, nullptr);
+            if (!copy) continue;
+            const Platform::Vector3 at = original->transform().position();
+            copy->transform().SetPosition({at.x, at.y + 12.0f * static_cast<float>(k), at.z});
+        }
+    return static_cast<int>(originals.size());
+}
+
+void NullFrame(benchmark::State& state, std::string scene, int copies) {
     RunningScene run(scene, false, true);
+    if (!run.ok) return state.SkipWithError("scene did not start");
+    if (copies > 1) {
+        if (AddObjectCopies(run.engine.world(), copies) == 0) return state.SkipWithError("no interactive objects");
+        scene += CopiesSuffix;
+        for (int i = 0; i < WarmUpFrames; ++i) run.Next();
+    }
     if (!run.ok) return state.SkipWithError("scene did not start");
     for (auto _ : state) run.Next();
     Row& row = g_rows[scene];
@@ -192,6 +265,95 @@ void InteractingFrame(benchmark::State& state, std::string scene) {
     for (int i = 0; i < CountedFrames; ++i) frame();
     g_counting = false;
     row.allocsPerFrame = static_cast<double>(g_allocations.load()) / CountedFrames;
+}
+
+// Under callgrind (a child of the bench): instructions of the steady frames only.
+int ChildFrameInstructions(const std::string& scene, int copies) {
+    App::RegisterGameTypes();
+    Platform::Log::SetEcho(false);
+    RunningScene run(scene, false, true);
+    if (!run.ok) return 1;
+    if (copies > 1) {
+        if (AddObjectCopies(run.engine.world(), copies) == 0) std::_Exit(3);
+        for (int i = 0; i < WarmUpFrames; ++i) run.Next();
+    }
+#ifdef PIPIT_HAS_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+    for (int i = 0; i < CountedFrames; ++i) run.Next();
+#ifdef PIPIT_HAS_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+    std::error_code ec;
+    fs::remove_all(DataDirPath(scene + "-null"), ec);
+    std::_Exit(0);
+}
+
+// Runs the child above under callgrind when valgrind is installed; NAN otherwise. The game's
+// part is Engine::Frame without the draw (the null backend still builds the draw lists).
+double FrameInstructionsK(const std::string& scene, int copies, bool withDraw) {
+    const fs::path out = fs::temp_directory_path() / ("pipit-bench-" + std::to_string(::getpid()) + ".callgrind");
+    // Per thread: the audio and analytics threads cost no frame. The main thread's file ends in -01.
+    const std::string toggles = withDraw ? ""
+                                         : " '--toggle-collect=Platform::Engine::Frame(double)'"
+                                           " '--toggle-collect=Platform::RenderSystem::DrawFrame()'";
+    const std::string command = "valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes" + toggles +
+                                " --callgrind-out-file=" + out.string() + " '" + g_self +
+                                "' --child-frame-instructions '" + scene + "' " +
+                                std::to_string(copies) + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return NAN;
+    const fs::path mainThread = out.string() + "-01";
+    std::FILE* f = std::fopen(mainThread.c_str(), "r");
+    if (!f) return NAN;
+    double total = NAN;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        long long n = 0;
+        if (std::sscanf(line, "summary: %lld", &n) == 1 || std::sscanf(line, "totals: %lld", &n) == 1)
+            total = static_cast<double>(n);
+    }
+    std::fclose(f);
+    for (int i = 1; i < 100; ++i) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "-%02d", i);
+        fs::remove(out.string() + suffix);
+    }
+    return total / CountedFrames / 1000.0;
+}
+
+// A stretch of play: interactions one after another, deliveries asked for now and then and a
+// scene change halfway; counts the main thread's fsync, fdatasync and WAL checkpoint calls.
+void CountMainSyncs(const std::string& scene) {
+    constexpr int Frames = 1800;
+    RunningScene run(scene, false, true);
+    if (!run.ok) return;
+    long long syncs = 0;
+    {
+        Interactions acting(run.engine.world());
+        g_mainSyncs = 0;
+        g_countingSyncs = true;
+        for (int i = 0; i < Frames / 2; ++i) {
+            acting.Tick();
+            if (i % 300 == 299) Platform::AnalyticsClient::SendBufferedEvents();
+            run.engine.Frame(Step);
+        }
+        Platform::SceneManager::LoadScene(scene);
+        run.engine.Frame(Step);  // the load
+        g_countingSyncs = false;
+        syncs = g_mainSyncs.load();
+    }
+    Interactions acting(run.engine.world());
+    g_mainSyncs = 0;
+    g_countingSyncs = true;
+    for (int i = 0; i < Frames / 2; ++i) {
+        acting.Tick();
+        if (i % 300 == 299) Platform::AnalyticsClient::SendBufferedEvents();
+        run.engine.Frame(Step);
+    }
+    g_countingSyncs = false;
+    CostRow& row = g_costRows[scene + " play"];
+    row.mainSyncs = static_cast<double>(syncs + g_mainSyncs.load());
+    row.frames = Frames + 1;
 }
 
 void SoftwareFrame(benchmark::State& state, std::string scene) {
@@ -484,7 +646,7 @@ void PrintTable() {
                     Cell(r.drawCalls, 0).c_str(), Cell(r.triangles, 0).c_str(), Cell(r.softwareFrameUs, 0).c_str(),
                     Cell(r.allocsPerFrame, 2).c_str(), Cell(r.loadMs, 2).c_str(), Cell(r.startMs, 1).c_str(),
                     Cell(r.peakRssMb, 1).c_str());
-    std::printf("goals: frame us <= 167 (1%% of a 60 Hz frame), 0 allocs/frame, load <= 50 ms, start <= 150 ms\n");
+    std::printf("goals: frame us <= 33 (0.2%% of a 60 Hz frame), 0 allocs/frame, sw frame <= 8 ms\n");
 }
 
 // Resident memory now (not the peak, which never comes down), in MB.
@@ -554,6 +716,16 @@ void PrintStartTable() {
                 "its drawing apart), cold load <= 20 ms, peak memory <= 20 MB over the empty program\n");
 }
 
+void PrintCostTable() {
+    std::printf("\n%-16s %14s %16s %12s %8s\n", "scene", "game k instr", "with draw k instr", "main syncs", "frames");
+    for (const auto& [scene, r] : g_costRows)
+        std::printf("%-16s %14s %16s %12s %8s\n", scene.c_str(), Cell(r.gameK, 1).c_str(), Cell(r.withDrawK, 1).c_str(),
+                    Cell(r.mainSyncs, 0).c_str(), Cell(r.frames, 0).c_str());
+    std::printf("goals: game frame <= 100 k instructions in the Park, x%d objects <= 2.5 times the scene's, "
+                "0 main-thread syncs (fsync, fdatasync, WAL checkpoint) in frames\n",
+                ObjectCopies);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -563,6 +735,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--child-trips") return ChildRoundTrips();
     if (argc == 3 && std::string(argv[1]) == "--child-rss-window") return ChildFirstFrame(argv[2], true, false);
     if (argc == 4 && std::string(argv[1]) == "--child-cold-load") return ChildColdLoad(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "--child-frame-instructions")
+        return ChildFrameInstructions(argv[2], std::atoi(argv[3]));
 
     App::RegisterGameTypes();
     Platform::Log::SetEcho(false);
@@ -584,7 +758,9 @@ int main(int argc, char** argv) {
         if (MakeOptions("", "project", true, true, options)) contentDir = options.contentDir;
     }
     for (const std::string& scene : scenes) {
-        benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene, 1)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("NullFrame/" + scene + CopiesSuffix).c_str(), NullFrame, scene, ObjectCopies)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMicrosecond);
@@ -609,10 +785,19 @@ int main(int argc, char** argv) {
         row.startMs = best;
         row.peakRssMb = rss;
     }
+    for (const std::string& scene : scenes) {
+        for (int copies : {1, ObjectCopies}) {
+            CostRow& row = g_costRows[copies == 1 ? scene : scene + CopiesSuffix];
+            row.gameK = FrameInstructionsK(scene, copies, false);
+            row.withDrawK = FrameInstructionsK(scene, copies, true);
+        }
+        CountMainSyncs(scene);
+    }
     PrintTable();
     ReportRoundTrips();
     MeasureStart(scenes, contentDir);
     PrintStartTable();
+    PrintCostTable();
     fs::remove_all(DataDirPath("project"));
     for (const std::string& scene : scenes)
         for (const char* tag : {"-null", "-sw"}) fs::remove_all(DataDirPath(scene + tag));

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/Log.h"
@@ -44,13 +46,76 @@ struct Connection {
     }
 };
 
+// Checkpoints asked for during play run here, on a connection of its own, so the game's
+// thread never waits for the disk's syncs. Started on first use, stopped when the store closes.
+class Folder {
+public:
+    void Request(const std::filesystem::path& file) {
+        std::lock_guard lock(_mutex);
+        if (file != _file) {
+            StopLocked();
+            _file = file;
+        }
+        _wanted = true;
+        if (!_thread.joinable()) {
+            _stop = false;
+            _thread = std::thread([this] { Run(); });
+        }
+        _wake.notify_one();
+    }
+    void Stop() {
+        std::lock_guard lock(_mutex);
+        StopLocked();
+    }
+
+private:
+    void StopLocked() {
+        if (!_thread.joinable()) return;
+        _stop = true;
+        _wake.notify_one();
+        // Run takes the mutex only to wait; it is let go while joining.
+        std::thread t = std::move(_thread);
+        _mutex.unlock();
+        t.join();
+        _mutex.lock();
+        _wanted = false;
+    }
+    void Run() {
+        sqlite3* db = nullptr;
+        std::unique_lock lock(_mutex);
+        const std::filesystem::path file = _file;
+        for (;;) {
+            _wake.wait(lock, [this] { return _stop || _wanted; });
+            if (_stop) break;
+            _wanted = false;
+            lock.unlock();
+            if (!db && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
+                sqlite3_busy_timeout(db, 1000);
+            std::string error;
+            if (db && !Sqlite::CheckpointAndRestart(db, error)) Log::Write("prefs: checkpoint failed: " + error);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close(db);
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::thread _thread;
+    std::filesystem::path _file;
+    bool _wanted = false;
+    bool _stop = false;
+};
+
 struct State {
     std::mutex mutex;
     Cache cache;
     Connection conn;
+    std::filesystem::path file;
     bool writeFailing = false;
     // Keys whose last write did not reach the file: the same value is written again.
     std::set<std::string, std::less<>> unsaved;
+    Folder folder;
 };
 
 State& S() {
@@ -214,6 +279,7 @@ void CheckpointLocked(State& s) {
 }
 
 void CloseLocked(State& s) {
+    s.folder.Stop();
     if (!s.conn.db) return;
     CheckpointLocked(s);
     s.conn.Close();
@@ -232,8 +298,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) 
     std::filesystem::create_directories(dataDir, ec);
     const auto path = dataDir / "prefs.db";
     // A tool beside a running game leaves a damaged file alone: the game may have it open.
-    return Sqlite::OpenSettingAside(path, {"prefs", "store", "working in memory only"},
-                                    recovery == Recovery::SetAside, [&] { return TryOpen(path, s.conn, s.cache); });
+    const bool ok = Sqlite::OpenSettingAside(path, {"prefs", "store", "working in memory only"},
+                                             recovery == Recovery::SetAside,
+                                             [&] { return TryOpen(path, s.conn, s.cache); });
+    s.file = path;
+    // The game's: the log starts now, at the start, rather than syncing in a frame's first write.
+    if (ok && s.conn.db && recovery == Recovery::SetAside) Sqlite::RestartLog(s.conn.db);
+    return ok;
 }
 
 void PlayerPrefs::Close() {
@@ -326,6 +397,12 @@ void PlayerPrefs::Checkpoint() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     CheckpointLocked(s);
+}
+
+void PlayerPrefs::CheckpointInBackground() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.conn.db) s.folder.Request(s.file);
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {

@@ -52,6 +52,9 @@ public:
     // can take longer than a frame: call this between scenes, on going to background, and
     // it runs on Close.
     static void Checkpoint();
+    // The same, passive, on a thread of the store's own: the caller does not wait for the
+    // disk (between scenes, inside a frame). Writes stay durable whether or not it ran.
+    static void CheckpointInBackground();
 
     // Sorted by key.
     static std::vector<Entry> List();

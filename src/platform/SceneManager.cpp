@@ -85,7 +85,7 @@ bool SceneManager::Build(const std::string& name) {
 
 void SceneManager::Activate() {
     _world.UnloadScenes();
-    PlayerPrefs::Checkpoint();  // between scenes, not inside a frame
+    PlayerPrefs::CheckpointInBackground();  // a scene change runs inside a frame
     _activeName = _stagedName;
     _activeIndex = ProjectSettings::SceneIndex(_stagedName);
     int handle = _world.NewSceneHandle();

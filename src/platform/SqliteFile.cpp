@@ -1,6 +1,8 @@
 #include "platform/SqliteFile.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -125,6 +127,26 @@ Attempt UseWal(sqlite3* db) {
     rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(db, rc);
     return {};
+}
+
+void RestartLog(sqlite3* db) {
+    std::vector<std::string> rows;
+    if (Query(db, "PRAGMA user_version", rows) != SQLITE_OK || rows.empty()) return;
+    // The same value: only the write matters.
+    const std::string sql = "PRAGMA user_version=" + std::to_string(std::atoll(rows.front().c_str()));
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+bool CheckpointAndRestart(sqlite3* db, std::string& error) {
+    int log = -1, folded = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &folded);
+    if (rc == SQLITE_BUSY) return true;
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    if (log > 0 && folded == log) RestartLog(db);
+    return true;
 }
 
 bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error) {

@@ -46,6 +46,13 @@ Attempt CheckSchema(sqlite3* db, std::string_view table, std::span<const Column>
 // (a commit is in the OS's hands when it returns, which is what surviving a killed process
 // needs), and no automatic checkpoints: the owner checkpoints where a stall does no harm.
 Attempt UseWal(sqlite3* db);
+// The first write after a fully folded (or empty) write-ahead log starts the log again and
+// syncs its new header. One small write here takes that sync on this connection, so the
+// next writer, on another connection or thread, only appends.
+void RestartLog(sqlite3* db);
+// A passive checkpoint, then RestartLog if it folded the whole log; false with SQLite's
+// message when the checkpoint failed (busy is no failure: it is tried again later).
+bool CheckpointAndRestart(sqlite3* db, std::string& error);
 
 // Renames the file and its -wal/-shm to <name>.corrupt-<stamp>[-wal|-shm], so the set can
 // still be opened together for a look.

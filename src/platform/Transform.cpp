@@ -10,6 +10,7 @@ void Transform::MarkDirty() {
     // A clean child implies a clean parent, so below a dirty transform all are dirty already.
     if (_dirty) return;
     _dirty = true;
+    ++_version;
     for (Transform* c : _children) c->MarkDirty();
 }
 

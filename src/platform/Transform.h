@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -54,6 +55,9 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     const Matrix4& WorldMatrix() const;
+    // Changes whenever the world placement may have changed since WorldMatrix() was last
+    // read, so a cache of it needs no compare of matrices.
+    std::uint32_t version() const { return _version; }
 
 private:
     friend class World;
@@ -66,6 +70,7 @@ private:
     std::vector<Transform*> _children;
     mutable Matrix4 _world;
     mutable bool _dirty = true;
+    std::uint32_t _version = 0;
 };
 
 }  // namespace Platform

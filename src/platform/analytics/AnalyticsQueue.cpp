@@ -205,8 +205,11 @@ bool AnalyticsQueue::Open(const std::filesystem::path& file) {
     Close();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    return Sqlite::OpenSettingAside(file, {"analytics", "queue", "events are not kept"}, true,
-                                    [&] { return TryOpen(file); });
+    const bool ok = Sqlite::OpenSettingAside(file, {"analytics", "queue", "events are not kept"}, true,
+                                             [&] { return TryOpen(file); });
+    // The log a clean close left empty starts here, at the start, not in a frame's insert.
+    if (ok && _db) Sqlite::RestartLog(_db);
+    return ok;
 }
 
 bool AnalyticsQueue::Attach(const std::filesystem::path& file, std::string& error) {
@@ -298,8 +301,13 @@ bool AnalyticsQueue::Read(std::int64_t afterSeq, std::int64_t limit, std::vector
 
 void AnalyticsQueue::Checkpoint(bool truncate) {
     if (!_db) return;
-    int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
-                                       nullptr, nullptr);
+    std::string error;
+    if (!truncate) {
+        // The log's restart is taken here too, so the game's next insert does not sync.
+        if (!Sqlite::CheckpointAndRestart(_db, error)) Log::Write("analytics: checkpoint failed: " + error);
+        return;
+    }
+    int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Write(std::string("analytics: checkpoint failed: ") + sqlite3_errmsg(_db));
 }
 

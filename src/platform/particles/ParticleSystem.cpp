@@ -20,7 +20,7 @@ constexpr float StarInner = 0.45f;  // inner corners at this share of the outer 
 // World units to drawable pixels, for particles that live in world space.
 ScreenMap WorldMap(const DrawContext& ctx) {
     const float ppu = ctx.pixelsPerUnit();
-    const Vector2 eye = ctx.camera().viewCentre();
+    const Vector2 eye = ctx.eye();
     return {{ppu, 0},
             {0, -ppu},
             {static_cast<float>(ctx.width()) * 0.5f - eye.x * ppu, static_cast<float>(ctx.height()) * 0.5f + eye.y * ppu}};

@@ -30,6 +30,7 @@ void Collider2D::SetTrigger(bool trigger) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+    if (_system) return _rigidbody;  // kept by the system, which holds only enabled bodies
     Rigidbody2D* rb = GetComponent<Rigidbody2D>();
     return rb && rb->isActiveAndEnabled() ? rb : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -79,6 +80,9 @@ private:
     unsigned _builtVersion = 0;
     float _builtShape[4] = {};  // the scale/mirror part of the placement the fixtures were made with
     float _ownPose[3] = {};     // position and angle last given to the own body
+    Rigidbody2D* _rigidbody = nullptr;   // the system's body on its own object, if any
+    std::uint32_t _syncedTransform = 0;  // the transform's version() at the last sync
+    std::uint64_t _syncedLayout = 0;     // the system's layout() at the last sync
 };
 
 class BoxCollider2D final : public Collider2D {

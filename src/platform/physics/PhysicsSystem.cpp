@@ -239,6 +239,7 @@ Collider2D* PhysicsSystem::OverlapPoint(Vector2 point, LayerMask mask) {
 void PhysicsSystem::Add(Collider2D& c) {
     c._system = this;
     c._body = nullptr;
+    c._rigidbody = BodyOn(c.gameObject());
     _colliders.push_back(&c);
     // At once, so a body's mass is right for an impulse given before the next step.
     SyncCollider(c);
@@ -249,6 +250,7 @@ void PhysicsSystem::Remove(Collider2D& c) {
     if (c._ownBody) _b2->DestroyBody(c._ownBody);
     c._ownBody = nullptr;
     c._system = nullptr;
+    c._rigidbody = nullptr;
     std::erase(_colliders, &c);
     const std::uint64_t id = Pack(c.Id());
     std::size_t w = 0;
@@ -278,7 +280,10 @@ void PhysicsSystem::Add(Rigidbody2D& rb) {
     rb._body = _b2->CreateBody(&def);
     std::copy(p.pose, p.pose + 3, rb._pose);
     std::copy(p.pose, p.pose + 3, rb._bodyPose);
+    rb._syncedTransform = rb.transform().version();
     _bodies.push_back(&rb);
+    ++_layout;
+    RebindColliders(rb.gameObject());
     for (Collider2D* c : _colliders)
         if (&c->gameObject() == &rb.gameObject()) SyncCollider(*c);
     Refilter(rb.gameObject());
@@ -293,11 +298,14 @@ void PhysicsSystem::Remove(Rigidbody2D& rb) {
     rb._body = nullptr;
     rb._system = nullptr;
     std::erase(_bodies, &rb);
+    ++_layout;
+    RebindColliders(rb.gameObject());
     Refilter(rb.gameObject());
 }
 
 void PhysicsSystem::Retype(Rigidbody2D& rb) {
     rb._body->SetType(ToBox2D(rb._bodyType));
+    ++_layout;
     Refilter(rb.gameObject());
 }
 
@@ -311,12 +319,31 @@ void PhysicsSystem::Refilter(const GameObject& go) {
 }
 
 void PhysicsSystem::Sync() {
-    for (Rigidbody2D* b : _bodies) SyncBody(*b);
-    for (Collider2D* c : _colliders) SyncCollider(*c);
+    // What did not move since its last sync is skipped at the cost of a compare: a frame
+    // syncs from the step and again from point queries.
+    for (Rigidbody2D* b : _bodies)
+        if (b->_syncedTransform != b->transform().version()) SyncBody(*b);
+    for (Collider2D* c : _colliders)
+        if (!c->_body || c->_syncedLayout != _layout || c->_builtVersion != c->_shapeVersion ||
+            c->_syncedTransform != c->transform().version())
+            SyncCollider(*c);
+}
+
+Rigidbody2D* PhysicsSystem::BodyOn(const GameObject& go) const {
+    for (Rigidbody2D* b : _bodies)
+        if (&b->gameObject() == &go) return b;
+    return nullptr;
+}
+
+void PhysicsSystem::RebindColliders(const GameObject& go) {
+    Rigidbody2D* rb = BodyOn(go);
+    for (Collider2D* c : _colliders)
+        if (&c->gameObject() == &go) c->_rigidbody = rb;
 }
 
 void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
     const Placement p = PlacementOf(rb.transform());
+    rb._syncedTransform = rb.transform().version();
     if (Same(p.pose, rb._pose, 3)) return;
     // Moved by game code: the body goes there (keeping its velocity) and wakes, since a
     // sleeping body takes no part in new contacts.
@@ -328,7 +355,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
 }
 
 b2Body* PhysicsSystem::HomeFor(const Collider2D& c) const {
-    Rigidbody2D* rb = c.GetComponent<Rigidbody2D>();
+    Rigidbody2D* rb = c._rigidbody;
     if (!rb || !rb->_body) return nullptr;
     // Box2D makes contacts only where a dynamic body takes part: a trigger on a kinematic or
     // static body gets a dynamic body of its own so it meets static colliders too.
@@ -338,6 +365,8 @@ b2Body* PhysicsSystem::HomeFor(const Collider2D& c) const {
 
 void PhysicsSystem::SyncCollider(Collider2D& c) {
     const Placement p = PlacementOf(c.transform());
+    c._syncedTransform = c.transform().version();
+    c._syncedLayout = _layout;
     b2Body* home = HomeFor(c);
     bool moved = false;
     if (home) {
@@ -347,8 +376,9 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
             c._ownBody = nullptr;
         }
     } else {
-        // Transform-driven: a trigger is a dynamic body (without gravity, never asleep) so
-        // it meets static colliders; a solid collider is static so it pushes nothing.
+        // Transform-driven: a trigger is a dynamic body (without gravity) so it meets static
+        // colliders; a solid collider is static so it pushes nothing. Standing still, the
+        // trigger's body sleeps, so the step skips it; it is woken whenever it moves.
         const b2BodyType want = c._isTrigger ? b2_dynamicBody : b2_staticBody;
         if (c._ownBody && c._ownBody->GetType() != want) {
             DestroyFixtures(c);
@@ -362,7 +392,6 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
             def.angle = p.pose[2];
             def.gravityScale = 0;
             def.fixedRotation = true;
-            def.allowSleep = false;
             def.userData.pointer = static_cast<std::uintptr_t>(Pack(c.Id()));
             c._ownBody = _b2->CreateBody(&def);
             std::copy(p.pose, p.pose + 3, c._ownPose);
@@ -377,7 +406,11 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
         Build(c, home, p.shape);
         moved = true;
     }
-    if (moved && home->GetType() == b2_staticBody) WakeTouched(*home);
+    if (!moved) return;
+    if (home->GetType() == b2_staticBody)
+        WakeTouched(*home);
+    else
+        home->SetAwake(true);
 }
 
 void PhysicsSystem::WakeTouched(b2Body& body) {
@@ -429,6 +462,7 @@ void PhysicsSystem::WriteBack(Rigidbody2D& rb) {
     std::copy(now, now + 3, rb._bodyPose);
     const Placement p = PlacementOf(t);
     std::copy(p.pose, p.pose + 3, rb._pose);
+    rb._syncedTransform = t.version();
 }
 
 void PhysicsSystem::ContactChanged(std::uint64_t a, std::uint64_t b, int delta) {

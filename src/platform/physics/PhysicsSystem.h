@@ -73,6 +73,9 @@ private:
     void Refilter(const GameObject& go);
 
     void Sync();
+    // The system's body on the object (its colliders' fixtures go there), or null.
+    Rigidbody2D* BodyOn(const GameObject& go) const;
+    void RebindColliders(const GameObject& go);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     b2Body* HomeFor(const Collider2D& collider) const;
@@ -94,6 +97,8 @@ private:
     std::vector<Pending> _pending;
     bool _dispatching = false;
     bool _findContacts = false;  // proxies were touched since the last step
+    // Bumped when a body comes, goes or changes type: every collider syncs again then.
+    std::uint64_t _layout = 1;
 };
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -71,6 +72,7 @@ private:
     b2Body* _body = nullptr;
     float _pose[3] = {};      // the transform's place when the body and it last agreed
     float _bodyPose[3] = {};  // and the body's
+    std::uint32_t _syncedTransform = 0;  // the transform's version() when they last agreed
 };
 
 }  // namespace Platform

@@ -28,6 +28,9 @@ public:
     // Only while the world is drawn; screen layers may be drawn with no camera at all.
     const Camera& camera() const { return *_camera; }
     float pixelsPerUnit() const { return _ppu; }
+    // The world point drawn at the centre of width() x height() (the camera's, or where a
+    // cache of the backdrop was laid out).
+    Vector2 eye() const { return _eye; }
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -58,6 +61,14 @@ public:
     }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
 
+    // One flushed batch of a recorded frame (software renderer): drawn later, or kept.
+    struct Batch {
+        const void* key;
+        SDL_Texture* texture;
+        int textureSide;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
     // Scratch space for renderers (outlines, paths); kept between frames.
     std::vector<Vector2>& scratch() { return _scratch; }
 
@@ -65,6 +76,10 @@ private:
     friend class RenderSystem;
 
     void Begin(const Camera* camera, int width, int height);
+    // As Begin, laid out around `eye`, and flushes keep their batches instead of drawing.
+    void BeginRecording(const Camera* camera, Vector2 eye, int width, int height);
+    // Draws recorded batches [first, last) moved by `offset` pixels, clipped to width x height.
+    void Submit(std::size_t first, std::size_t last, Vector2 offset, int width, int height);
     void Use(const void* key, SDL_Texture* texture);
     void Flush();
     // Sends what waits, then holds no texture (before one is destroyed).
@@ -90,6 +105,10 @@ private:
     std::vector<Vector2> _scratch;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;
+    bool _recording = false;
+    std::vector<Batch> _batches;
+    std::vector<SDL_Vertex> _recordedVertices;
+    std::vector<int> _recordedIndices;
 };
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
@@ -28,6 +30,48 @@ void DrawContext::Begin(const Camera* camera, int width, int height) {
     _indices.clear();
     _drawCalls = 0;
     _triangles = 0;
+    _recording = false;
+}
+
+void DrawContext::BeginRecording(const Camera* camera, Vector2 eye, int width, int height) {
+    Begin(camera, width, height);
+    _eye = eye;
+    _recording = true;
+    _batches.clear();
+    _recordedVertices.clear();
+    _recordedIndices.clear();
+}
+
+void DrawContext::Submit(std::size_t first, std::size_t last, Vector2 offset, int width, int height) {
+    const int keptWidth = _width, keptHeight = _height;
+    _width = width;
+    _height = height;
+    for (std::size_t b = first; b < last;) {
+        // Batches split only where a renderer ended are drawn as one call again.
+        const Batch& head = _batches[b];
+        _vertices.clear();
+        _indices.clear();
+        for (; b < last && _batches[b].key == head.key && _batches[b].texture == head.texture; ++b) {
+            const Batch& batch = _batches[b];
+            const int base = static_cast<int>(_vertices.size());
+            for (int v = 0; v < batch.vertexCount; ++v) {
+                SDL_Vertex vertex = _recordedVertices[static_cast<std::size_t>(batch.firstVertex + v)];
+                vertex.position.x += offset.x;
+                vertex.position.y += offset.y;
+                _vertices.push_back(vertex);
+            }
+            for (int i = 0; i < batch.indexCount; ++i)
+                _indices.push_back(base + _recordedIndices[static_cast<std::size_t>(batch.firstIndex + i)]);
+        }
+        _texture = head.texture;
+        _textureSide = head.textureSide;
+        SubmitForSoftware();
+    }
+    _vertices.clear();
+    _indices.clear();
+    _texture = nullptr;
+    _width = keptWidth;
+    _height = keptHeight;
 }
 
 ScreenMap DrawContext::MapOf(const Transform& t) const {
@@ -89,6 +133,18 @@ void DrawContext::Detach() {
 }
 
 void DrawContext::Flush() {
+    if (_recording) {
+        if (!_indices.empty()) {
+            _batches.push_back({_key, _texture, _textureSide, static_cast<int>(_recordedVertices.size()),
+                                static_cast<int>(_vertices.size()), static_cast<int>(_recordedIndices.size()),
+                                static_cast<int>(_indices.size())});
+            _recordedVertices.insert(_recordedVertices.end(), _vertices.begin(), _vertices.end());
+            _recordedIndices.insert(_recordedIndices.end(), _indices.begin(), _indices.end());
+        }
+        _vertices.clear();
+        _indices.clear();
+        return;
+    }
     if (!_indices.empty()) {
         if (_renderer && _software)
             SubmitForSoftware();
@@ -214,6 +270,27 @@ void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 
 // ---- RenderSystem ----
 
+namespace {
+
+// An OpenGL renderer over a rasteriser that runs on the processor (Mesa's llvmpipe or
+// softpipe, a driver's "software" fallback).
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned GlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(GlRenderer));
+    if (!name) return false;
+    for (const char* word : {"llvmpipe", "softpipe", "Software", "software"})
+        if (std::strstr(name, word)) return true;
+    return false;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem() {
     _ctx._system = this;
     _order.reserve(1024);
@@ -224,11 +301,38 @@ RenderSystem::RenderSystem() {
     _ctx._scratch.reserve(1024);
     _ctx._safeVertices.reserve(16384);
     _ctx._safeIndices.reserve(16384);
+    _ctx._batches.reserve(1024);
+    _ctx._recordedVertices.reserve(16384);
+    _ctx._recordedIndices.reserve(32768);
+    _drawn.reserve(1024);
+    _kept.reserve(1024);
+    _keptBatches.reserve(1024);
+    _keptVertices.reserve(16384);
+    _keptIndices.reserve(32768);
+    _dirty.reserve(MaxDirty + 1);
 }
 
 RenderSystem::~RenderSystem() { Release(); }
 
+void RenderSystem::DestroyTexture(SDL_Texture* texture) {
+    ++_textureChanges;
+    // Batches recorded this frame may still use it.
+    if (_recordingFrame)
+        _doomed.push_back(texture);
+    else
+        SDL_DestroyTexture(texture);
+}
+
+void RenderSystem::DropCanvas() {
+    if (_canvas) SDL_DestroyTexture(_canvas);
+    _canvas = nullptr;
+    _canvasKept = false;
+    _kept.clear();
+    _canvasWidth = _canvasHeight = 0;
+}
+
 void RenderSystem::Release() {
+    DropCanvas();
     for (TextureSlot& slot : _textures)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     _textures.clear();
@@ -266,7 +370,16 @@ bool RenderSystem::InitWindow(const char* title, int width, int height, std::str
         return false;
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer && DrawsOnTheProcessor(_renderer)) {
+        // Without a GPU, SDL's own software renderer does better: it keeps the picture.
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+    if (!_renderer) {
+        // The window's pixels go straight to the display, not through OpenGL on the processor.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         Release();
@@ -340,6 +453,8 @@ void RenderSystem::UpdateScreen() {
 
 void RenderSystem::OnTexturesLost() {
     _ctx.Detach();
+    DropCanvas();
+    ++_textureChanges;
     for (TextureSlot& slot : _textures) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = {};  // version 0: made again from the raster at the next draw
@@ -381,15 +496,23 @@ void RenderSystem::Render() {
     _drawCalls = 0;
     _triangles = 0;
     Camera* camera = Camera::main();
-    if (_renderer) {
-        Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    DropDeadSurfaceTextures();
+    const bool cached = camera && _renderer && _ctx._software;
+    if (_renderer && !cached) {
         SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
         SDL_RenderClear(_renderer);
     }
-    DropDeadSurfaceTextures();
+    int worldCalls = 0;
+    std::int64_t worldTriangles = 0;
+    if (cached) {
+        RenderWorldKept(*camera, bg);
+        worldCalls = _ctx._drawCalls;
+        worldTriangles = _ctx._triangles;
+    }
     _ctx.Begin(camera, Screen::width(), Screen::height());
 
-    if (camera) {
+    if (camera && !cached) {
         const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
         _order.assign(enabled.begin(), enabled.end());
         // Enable order is unique, so the plain sort is deterministic.
@@ -411,8 +534,266 @@ void RenderSystem::Render() {
     _ctx.Flush();
     _ctx._key = nullptr;
     _ctx._texture = nullptr;
-    _drawCalls = _ctx._drawCalls;
-    _triangles = _ctx._triangles;
+    _drawCalls = _ctx._drawCalls + worldCalls;
+    _triangles = _ctx._triangles + worldTriangles;
+}
+
+namespace {
+
+// A hash of what the batches draw, and the pixels they can touch (in the layout's pixels).
+std::uint64_t HashBatches(const DrawContext::Batch* first, const DrawContext::Batch* last,
+                          const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Rect& box) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    float loX = 0, loY = 0, hiX = -1, hiY = -1;
+    for (const DrawContext::Batch* b = first; b != last; ++b) {
+        mix(reinterpret_cast<std::uintptr_t>(b->key));
+        mix(reinterpret_cast<std::uintptr_t>(b->texture));
+        const SDL_Vertex* v = &vertices[static_cast<std::size_t>(b->firstVertex)];
+        const auto* words = reinterpret_cast<const std::uint32_t*>(v);
+        const std::size_t count = static_cast<std::size_t>(b->vertexCount) * sizeof(SDL_Vertex) / sizeof(std::uint32_t);
+        for (std::size_t i = 0; i < count; ++i) mix(words[i]);
+        for (int i = 0; i < b->indexCount; ++i)
+            mix(static_cast<std::uint32_t>(indices[static_cast<std::size_t>(b->firstIndex + i)]));
+        for (int i = 0; i < b->vertexCount; ++i) {
+            const SDL_FPoint& p = v[i].position;
+            if (hiX < loX) {
+                loX = hiX = p.x;
+                loY = hiY = p.y;
+            }
+            loX = std::min(loX, p.x);
+            hiX = std::max(hiX, p.x);
+            loY = std::min(loY, p.y);
+            hiY = std::max(hiY, p.y);
+        }
+    }
+    if (hiX < loX) {
+        box = {0, 0, 0, 0};
+    } else {
+        // A pixel of slack on each side for the rasteriser's rounding.
+        const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
+        const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
+        const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
+        const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return h;
+}
+
+bool Meets(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+}  // namespace
+
+void RenderSystem::AddDirty(SDL_Rect r) {
+    const SDL_Rect canvas{0, 0, _canvasWidth, _canvasHeight};
+    if (!SDL_IntersectRect(&r, &canvas, &r)) return;
+    // Overlapping rectangles join, so no pixel is drawn twice; past a few, the nearest join.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < _dirty.size(); ++i)
+            if (Meets(_dirty[i], r)) {
+                r = Join(_dirty[i], r);
+                _dirty.erase(_dirty.begin() + static_cast<std::ptrdiff_t>(i));
+                joined = true;
+                break;
+            }
+    }
+    if (_dirty.size() >= MaxDirty) {
+        std::size_t best = 0;
+        long long bestArea = -1;
+        for (std::size_t i = 0; i < _dirty.size(); ++i) {
+            const SDL_Rect u = Join(_dirty[i], r);
+            const long long grown = static_cast<long long>(u.w) * u.h - static_cast<long long>(_dirty[i].w) * _dirty[i].h;
+            if (bestArea < 0 || grown < bestArea) {
+                bestArea = grown;
+                best = i;
+            }
+        }
+        r = Join(_dirty[best], r);
+        _dirty.erase(_dirty.begin() + static_cast<std::ptrdiff_t>(best));
+        AddDirty(r);
+        return;
+    }
+    _dirty.push_back(r);
+}
+
+void RenderSystem::AddChanges(std::size_t i) {
+    const std::size_t nowFirst = _drawn[i].firstBatch, keptFirst = _kept[i].firstBatch;
+    const std::size_t nowEnd = i + 1 < _drawn.size() ? _drawn[i + 1].firstBatch : _ctx._batches.size();
+    const std::size_t keptEnd = i + 1 < _kept.size() ? _kept[i + 1].firstBatch : _keptBatches.size();
+    bool alike = nowEnd - nowFirst == keptEnd - keptFirst;
+    for (std::size_t k = 0; alike && k < nowEnd - nowFirst; ++k) {
+        const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
+        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        alike = a.key == b.key && a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+                std::equal(_ctx._recordedIndices.begin() + a.firstIndex, _ctx._recordedIndices.begin() + a.firstIndex + a.indexCount,
+                           _keptIndices.begin() + b.firstIndex);
+    }
+    if (!alike) {
+        AddDirty(_kept[i].box);
+        AddDirty(_drawn[i].box);
+        return;
+    }
+    float loX = 0, loY = 0, hiX = -1, hiY = -1;
+    auto grow = [&](const SDL_FPoint& p) {
+        if (hiX < loX) {
+            loX = hiX = p.x;
+            loY = hiY = p.y;
+        }
+        loX = std::min(loX, p.x);
+        hiX = std::max(hiX, p.x);
+        loY = std::min(loY, p.y);
+        hiY = std::max(hiY, p.y);
+    };
+    for (std::size_t k = 0; k < nowEnd - nowFirst; ++k) {
+        const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
+        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        const SDL_Vertex* va = &_ctx._recordedVertices[static_cast<std::size_t>(a.firstVertex)];
+        const SDL_Vertex* vb = &_keptVertices[static_cast<std::size_t>(b.firstVertex)];
+        const int* tri = &_ctx._recordedIndices[static_cast<std::size_t>(a.firstIndex)];
+        for (int t = 0; t + 2 < a.indexCount; t += 3) {
+            bool same = true;
+            for (int c = 0; c < 3 && same; ++c) same = std::memcmp(&va[tri[t + c]], &vb[tri[t + c]], sizeof(SDL_Vertex)) == 0;
+            if (same) continue;
+            for (int c = 0; c < 3; ++c) {
+                grow(va[tri[t + c]].position);
+                grow(vb[tri[t + c]].position);
+            }
+        }
+    }
+    if (hiX < loX) return;  // only the order of equal triangles changed
+    const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
+    const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
+    AddDirty({x0, y0, x1 - x0, y1 - y0});
+}
+
+void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
+    static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
+    const int w = Screen::width(), h = Screen::height();
+    const int cw = w + 2 * CanvasMargin, ch = h + 2 * CanvasMargin;
+    const Vector2 eye = camera.viewCentre();
+    const float ppu = camera.pixelsPerUnit();
+    // Where the screen's top left falls on the canvas, in whole pixels, so what was kept
+    // lines up with what is drawn again.
+    float dx = static_cast<float>(CanvasMargin) + std::round((eye.x - _canvasEye.x) * ppu);
+    float dy = static_cast<float>(CanvasMargin) + std::round((_canvasEye.y - eye.y) * ppu);
+    const float reach = static_cast<float>(2 * CanvasMargin);
+    bool full = !_canvas || !_canvasKept || _canvasWidth != cw || _canvasHeight != ch || ppu != _canvasPpu ||
+                dx < 0 || dy < 0 || dx > reach || dy > reach || _keptTextures != _textureChanges || !(_keptBackground == bg);
+    if (ppu != _canvasPpu || _canvasWidth != cw || _canvasHeight != ch || dx < 0 || dy < 0 || dx > reach || dy > reach) {
+        _canvasEye = eye;
+        _canvasPpu = ppu;
+        dx = dy = static_cast<float>(CanvasMargin);
+    }
+    if (!_canvas || _canvasWidth != cw || _canvasHeight != ch) {
+        if (_canvas) SDL_DestroyTexture(_canvas);
+        _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cw, ch);
+        _canvasWidth = cw;
+        _canvasHeight = ch;
+        if (_canvas) SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+        full = true;
+    }
+
+    _recordingFrame = true;
+    _ctx.BeginRecording(&camera, _canvasEye, cw, ch);
+    const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
+    _order.assign(enabled.begin(), enabled.end());
+    std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder() < b->enableOrder();
+    });
+    _drawn.clear();
+    for (Renderer* r : _order) {
+        const std::size_t first = _ctx._batches.size();
+        r->Draw(_ctx);
+        _ctx.Flush();  // a batch ends with its renderer; Submit joins them again
+        Drawn d{r, 0, first, {}};
+        d.hash = HashBatches(_ctx._batches.data() + first, _ctx._batches.data() + _ctx._batches.size(),
+                             _ctx._recordedVertices, _ctx._recordedIndices, d.box);
+        _drawn.push_back(d);
+    }
+    _ctx._key = nullptr;
+    _ctx._texture = nullptr;
+    _ctx._recording = false;
+    // Counted as if drawn in one go, as the other modes count.
+    int calls = 0;
+    std::int64_t triangles = 0;
+    const auto& batches = _ctx._batches;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (b == 0 || batches[b].key != batches[b - 1].key || batches[b].texture != batches[b - 1].texture) ++calls;
+        triangles += batches[b].indexCount / 3;
+    }
+
+    // What changed since the kept picture: where a renderer drew before and where it draws now.
+    _dirty.clear();
+    if (!full && _drawn.size() != _kept.size()) full = true;
+    for (std::size_t i = 0; !full && i < _drawn.size(); ++i) {
+        if (_drawn[i].renderer != _kept[i].renderer) {
+            full = true;
+        } else if (_drawn[i].hash != _kept[i].hash) {
+            AddChanges(i);
+        }
+    }
+    long long dirtyArea = 0;
+    for (const SDL_Rect& r : _dirty) dirtyArea += static_cast<long long>(r.w) * r.h;
+    if (dirtyArea * 10 > static_cast<long long>(cw) * ch * 7) full = true;
+    if (full) {
+        _dirty.clear();
+        _dirty.push_back({0, 0, cw, ch});
+    }
+
+    const std::size_t end = _ctx._batches.size();
+    auto batchOf = [this, end](std::size_t renderer) { return renderer < _drawn.size() ? _drawn[renderer].firstBatch : end; };
+    _canvasKept = false;
+    if (_canvas && SDL_SetRenderTarget(_renderer, _canvas) == 0) {
+        for (const SDL_Rect& r : _dirty) {
+            SDL_RenderSetClipRect(_renderer, &r);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
+            SDL_RenderFillRect(_renderer, &r);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            // Runs of renderers that reach into the rectangle, each as few calls as can be.
+            for (std::size_t i = 0; i < _drawn.size();) {
+                if (!Meets(_drawn[i].box, r)) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i + 1;
+                while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
+                _ctx.Submit(batchOf(i), batchOf(j), {0, 0}, cw, ch);
+                i = j;
+            }
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        const SDL_Rect from{static_cast<int>(dx), static_cast<int>(dy), w, h};
+        SDL_RenderCopy(_renderer, _canvas, &from, nullptr);
+        _canvasKept = true;
+        _kept.swap(_drawn);
+        _keptBatches.swap(_ctx._batches);
+        _keptVertices.swap(_ctx._recordedVertices);
+        _keptIndices.swap(_ctx._recordedIndices);
+        _keptTextures = _textureChanges;
+        _keptBackground = bg;
+    } else {
+        // No canvas to be had: drawn straight, every frame.
+        SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
+        SDL_RenderClear(_renderer);
+        _ctx.Submit(0, end, {-dx, -dy}, w, h);
+    }
+    _recordingFrame = false;
+    for (SDL_Texture* t : _doomed) SDL_DestroyTexture(t);
+    _doomed.clear();
+    _ctx._drawCalls = calls;
+    _ctx._triangles = triangles;
 }
 
 void RenderSystem::DrawFrame() {
@@ -434,11 +815,12 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
     if (slot.texture) {
         // Triangles waiting for the old texture go out first.
         if (_ctx._texture == slot.texture) _ctx.Detach();
-        SDL_DestroyTexture(slot.texture);
+        DestroyTexture(slot.texture);
         slot.texture = nullptr;
     }
     slot.version = sprite.rasterVersion();  // a failed upload is not retried every frame
     if (!sprite.surface()) return nullptr;
+    ++_textureChanges;
     slot.texture = SDL_CreateTextureFromSurface(_renderer, sprite.surface());
     if (slot.texture) {
         SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
@@ -455,10 +837,11 @@ SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::
     if (slot->made && slot->version == version) return slot->texture;  // a failure is not retried
     if (slot->texture) {
         if (_ctx._texture == slot->texture) _ctx.Detach();
-        SDL_DestroyTexture(slot->texture);
+        DestroyTexture(slot->texture);
     }
     slot->version = version;
     slot->made = true;
+    ++_textureChanges;
     slot->texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (slot->texture) {
         SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
@@ -470,9 +853,9 @@ SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::
 // Owners do not tell the render system when they go (it may be gone first), so their
 // textures are swept here, before anything of this frame is drawn.
 void RenderSystem::DropDeadSurfaceTextures() {
-    std::erase_if(_surfaceTextures, [](const SurfaceTexture& t) {
+    std::erase_if(_surfaceTextures, [this](const SurfaceTexture& t) {
         if (ObjectTable::IsAlive(t.owner)) return false;
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture) DestroyTexture(t.texture);
         return true;
     });
 }

@@ -84,8 +84,29 @@ private:
         bool made = false;
     };
 
+    // What one renderer drew in a recorded frame: its batches, a hash of them and the
+    // pixels they can reach.
+    struct Drawn {
+        const Renderer* renderer;
+        std::uint64_t hash;
+        std::size_t firstBatch;
+        SDL_Rect box;
+    };
+
     void Release();
     void Render();
+    // The software renderer's world. The picture is kept on a canvas a margin wider than
+    // the screen; each frame redraws only the rectangles where a renderer drew something
+    // else than in the frame before (all renderers there, clipped), then copies the screen's
+    // part. A zoom, a screen or texture change, a renderer coming or going, or the camera
+    // leaving the margin redraws it whole.
+    void RenderWorldKept(const Camera& camera, Color background);
+    void AddDirty(SDL_Rect rect);
+    // Where renderer `i` drew something else than the kept picture shows: the triangles that
+    // moved or changed colour when it drew the same triangles, else all of it, before and now.
+    void AddChanges(std::size_t i);
+    void DropCanvas();
+    void DestroyTexture(SDL_Texture* texture);
     void UpdateScreen();
     SDL_Texture* TextureOf(const Sprite& sprite, float scale);
     SDL_Texture* TextureOf(ObjectId owner, SDL_Surface* surface, std::uint32_t version);
@@ -107,6 +128,26 @@ private:
     std::vector<SurfaceTexture> _surfaceTextures;
     std::vector<ScreenLayer*> _layerOrder;
     DrawContext _ctx;
+
+    // The kept picture (software renderer only).
+    static constexpr int CanvasMargin = 96;
+    static constexpr std::size_t MaxDirty = 12;
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0, _canvasHeight = 0;
+    Vector2 _canvasEye;  // the world point at the canvas's centre
+    float _canvasPpu = 0;
+    bool _canvasKept = false;
+    std::uint64_t _keptTextures = 0;
+    Color _keptBackground;
+    std::vector<Drawn> _kept;   // what the canvas shows, in draw order
+    std::vector<DrawContext::Batch> _keptBatches;  // and the batches it was drawn from
+    std::vector<SDL_Vertex> _keptVertices;
+    std::vector<int> _keptIndices;
+    std::vector<Drawn> _drawn;  // this frame's
+    std::vector<SDL_Rect> _dirty;
+    std::uint64_t _textureChanges = 0;  // any texture made or destroyed
+    bool _recordingFrame = false;
+    std::vector<SDL_Texture*> _doomed;  // destroyed once the recorded frame is drawn
 };
 
 }  // namespace Platform

@@ -195,11 +195,25 @@ bool SkeletonAnimator::SetSkin(std::string_view name) {
     return true;
 }
 
+void SkeletonAnimator::EnsurePosed() const {
+    if (!_poseStale) return;
+    auto* self = const_cast<SkeletonAnimator*>(this);
+    self->_poseStale = false;
+    if (self->Bound()) self->_state.Apply(self->_pose);
+}
+
+const SkeletonPose& SkeletonAnimator::pose() const {
+    EnsurePosed();
+    return _pose;
+}
+
 void SkeletonAnimator::SetSlotsToSetupPose() {
+    EnsurePosed();  // what the late step played comes first, as if posed there
     if (Bound()) _pose.SetSlotsToSetupPose();
 }
 
 void SkeletonAnimator::SetBonesToSetupPose() {
+    EnsurePosed();
     if (!Bound()) return;
     _pose.SetBonesToSetupPose();
     _pose.UpdateWorld();
@@ -207,6 +221,7 @@ void SkeletonAnimator::SetBonesToSetupPose() {
 
 void SkeletonAnimator::ApplyPoseNow() {
     if (!Bound()) return;
+    _poseStale = false;
     _state.Advance(0);
     _state.Apply(_pose);
 }
@@ -215,7 +230,7 @@ void SkeletonAnimator::LateUpdate() {
     if (!Bound()) return;
     float scale = std::isfinite(timeScale) ? std::max(timeScale, 0.0f) : 1.0f;
     _state.Advance(static_cast<double>(Time::deltaTime()) * scale);
-    _state.Apply(_pose);
+    _poseStale = true;
     RaiseEvents();
 }
 
@@ -244,6 +259,7 @@ void SkeletonAnimator::RaiseEvents() {
 }
 
 bool SkeletonAnimator::BoneWorldPosition(std::string_view bone, Vector3& out) const {
+    EnsurePosed();
     int b = skeleton && _pose.data() == skeleton ? skeleton->FindBone(bone) : -1;
     if (b < 0) return false;
     const Affine2& w = _pose.world()[static_cast<std::size_t>(b)];
@@ -273,6 +289,15 @@ void Quad(DrawContext& ctx, const ScreenMap& map, Vector2 half, bool textured) {
 void SkeletonAnimator::Draw(DrawContext& ctx) {
     if (!Bound()) return;
     const ScreenMap object = ctx.MapOf(transform());
+    if (_poseStale && _hasBounds) {
+        // Far from the screen by the last pose, with room for a swing: not posed this frame.
+        const Vector2 size = _boundsMax - _boundsMin;
+        const Vector2 slack{size.x * 0.5f + 1, size.y * 0.5f + 1};
+        if (!ctx.Touches(object, _boundsMin - slack, _boundsMax + slack)) return;
+    }
+    EnsurePosed();
+    Vector2 lo{0, 0}, hi{0, 0};
+    bool any = false;
     const auto& slots = skeleton->slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const int slot = static_cast<int>(i);
@@ -281,7 +306,16 @@ void SkeletonAnimator::Draw(DrawContext& ctx) {
         Color c = att->color * _pose.slots()[i].color * _pose.TintOf(slot) * color;
         if (!(c.a > 0)) continue;
         const Affine2& bone = _pose.world()[static_cast<std::size_t>(slots[i].bone)];
-        const ScreenMap map = Compose(object, bone * Affine2::Place(att->offset, att->rotation));
+        const Affine2 local = bone * Affine2::Place(att->offset, att->rotation);
+        for (Vector2 corner : {att->boundsMin, att->boundsMax, Vector2{att->boundsMin.x, att->boundsMax.y},
+                               Vector2{att->boundsMax.x, att->boundsMin.y}}) {
+            const Vector2 p = local.Apply(corner);
+            if (!any) lo = hi = p;
+            any = true;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        const ScreenMap map = Compose(object, local);
         if (!ctx.Touches(map, att->boundsMin, att->boundsMax)) continue;
         const Vector2 half = att->size * 0.5f;
         const float px = std::max(map.ex.Magnitude(), map.ey.Magnitude());
@@ -329,6 +363,9 @@ void SkeletonAnimator::Draw(DrawContext& ctx) {
                 break;
         }
     }
+    _hasBounds = any;
+    _boundsMin = lo;
+    _boundsMax = hi;
 }
 
 }  // namespace Platform

@@ -103,7 +103,7 @@ public:
     // Replaces the skeleton; tracks are cleared, the skin is the default again and the pose
     // buffers are made for it.
     void SetSkeleton(const SkeletonData* data);
-    const SkeletonPose& pose() const { return _pose; }
+    const SkeletonPose& pose() const;
     // A bone's origin in world space; false for an unknown bone.
     bool BoneWorldPosition(std::string_view bone, Vector3& out) const;
 
@@ -117,6 +117,8 @@ public:
     Event<TrackEntry, const AnimationEventKey&> AnimationEvent;
 
     void Draw(DrawContext& ctx) override;
+    // Poses now if the late step moved time since the last pose.
+    void EnsurePosed() const;
     // Track 0: the animation playing (its time and loop flag) and the names queued behind it.
     void DumpLive(LiveStateWriter& out) const override;
 
@@ -134,6 +136,16 @@ private:
     void RaiseEvents();
 
     SkeletonPose _pose;
+
+    // The late step only moves time; the pose is made when something reads it (drawing, a
+
+    // bone's position), so a skeleton off screen costs no posing.
+
+    bool _poseStale = false;
+
+    bool _hasBounds = false;
+
+    Vector2 _boundsMin, _boundsMax;  // of the last drawn pose, in the object's frame
     AnimationState _state;
 };
 

@@ -469,6 +469,26 @@ TEST_F(PhysicsTest, PointQueryTestsTheShapeOnTheMaskedLayers) {
     EXPECT_EQ(world.Service<PhysicsSystem>().OverlapPoint({0, 20.5f}, blocking), wall->GetComponent<Collider2D>());
     wall->GetComponent<Collider2D>()->SetEnabled(false);
     EXPECT_EQ(world.Service<PhysicsSystem>().OverlapPoint({0, 20.5f}, blocking), nullptr);
+
+    // Moved only through its parents after a query synced it: a sync skipped as unmoved
+    // would keep it where it was.
+    GameObject* top = Make("top", {30, 0});
+    GameObject* mid = Make("mid", {0, 0});
+    mid->transform().SetParent(&top->transform(), false);
+    GameObject* leaf = Make("leaf", {0, 0});
+    leaf->SetLayer(1);
+    leaf->transform().SetParent(&mid->transform(), false);
+    auto* leafBox = AddCollider<BoxCollider2D>(leaf, false);
+    PhysicsSystem& physics = world.Service<PhysicsSystem>();
+    EXPECT_EQ(physics.OverlapPoint({30, 0}, blocking), leafBox);
+    top->transform().SetPosition({40, 0, 0});
+    EXPECT_EQ(physics.OverlapPoint({30, 0}, blocking), nullptr);
+    EXPECT_EQ(physics.OverlapPoint({40, 0}, blocking), leafBox);
+    mid->transform().SetLocalScale({4, 1, 1});
+    EXPECT_EQ(physics.OverlapPoint({41.5f, 0}, blocking), leafBox);
+    Frame();
+    top->transform().SetPosition({50, 0, 0});
+    EXPECT_EQ(physics.OverlapPoint({51.5f, 0}, blocking), leafBox);
 }
 
 TEST_F(PhysicsTest, AFallingBodyMovesAsBox2DSays) {

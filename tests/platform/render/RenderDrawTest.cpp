@@ -384,3 +384,66 @@ TEST_F(RenderDraw, ShapesFarBiggerThanTheScreenLeaveNoSeams) {
         world.FlushDestroyed();
     }
 }
+
+namespace {
+
+// Every pixel of the last frame, as 0xAARRGGBB.
+std::vector<Uint32> Pixels(RenderSystem& r) {
+    std::vector<Uint32> out(static_cast<std::size_t>(Screen::width() * Screen::height()));
+    SDL_RenderReadPixels(r.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), Screen::width() * 4);
+    return out;
+}
+
+// Pixels whose channels differ by more than a rounding step.
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((a[i] >> shift) & 0xFFu) - static_cast<int>((b[i] >> shift) & 0xFFu)) > 3) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+}  // namespace
+
+// The software renderer keeps its picture and redraws only where something changed: frames
+// drawn that way match a picture drawn from scratch, and a change anywhere in the kept part shows.
+TEST_F(RenderDraw, AKeptPictureMatchesOneDrawnAfreshAndShowsEveryChange) {
+    ShapeRenderer* ground = AddShape("ground", ShapeKind::Rectangle, {0, -3, 0}, {30, 4}, Green, -10);
+    AddShape("sun", ShapeKind::Circle, {-5, 3, 0}, {2, 2}, Yellow, -9);
+    AddSprite("sprite", "render/halves.svg", {4, 2, 0}, 1, -8);
+    ShapeRenderer* bird = AddShape("bird", ShapeKind::Ellipse, {0, 0, 0}, {1.5f, 1}, Red, 5);
+    for (int i = 0; i < 40; ++i) {
+        // The bird flies; the camera follows by fractions of a pixel and, now and then, past its margin.
+        bird->transform().SetPosition({std::sin(static_cast<float>(i) * 0.3f) * 4, std::cos(static_cast<float>(i) * 0.2f), 0});
+        camera->transform().SetPosition({static_cast<float>(i) * (i < 20 ? 0.017f : 0.4f), 0, -10});
+        render.DrawFrame();
+        if (i % 7 != 6) continue;
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const std::vector<Uint32> kept = Pixels(render);
+        RenderSystem fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.InitHeadless(320, 180, error)) << error;
+        fresh.DrawFrame();
+        EXPECT_LE(Differing(kept, Pixels(fresh)), 180) << "at most a few edge pixels in 57,600";
+    }
+    camera->transform().SetPosition({15.6f, 0, -10});  // the last frame's, stepped for steady frames
+    render.DrawFrame();
+    render.DrawFrame();
+    const Vector2 inGround{12, -4};
+    EXPECT_TRUE(SameColor(At(inGround), Green));
+    ground->color = Blue;  // a layer kept for many frames
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At(inGround), Blue));
+    ground->transform().SetPosition({0, -10, 0});
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At(inGround), Sky)) << "where it was is cleared";
+    RenderSystem fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.InitHeadless(320, 180, error)) << error;
+    const std::vector<Uint32> kept = Pixels(render);
+    fresh.DrawFrame();
+    EXPECT_LE(Differing(kept, Pixels(fresh)), 180);
+}

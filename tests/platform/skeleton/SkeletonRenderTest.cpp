@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/RenderTestSupport.h"
+#include "SkeletonTestSupport.h"
 #include "platform/skeleton/SkeletonAnimator.h"
 
 using namespace Platform;
@@ -57,6 +58,45 @@ TEST_F(SkeletonRender, SlotsDrawInOrderWithTheirColoursAndFollowAMirror) {
                 << c.what << " at " << p.at.x * c.side << ", " << p.at.y;
         }
     }
+}
+
+// The late step only moves time; a skeleton far off screen is posed when it is drawn again or
+// read, and then shows the same pose as one posed every frame. Its notices keep coming.
+TEST_F(SkeletonRender, ASkeletonOffScreenIsPosedWhenSeenOrRead) {
+    TestSupport::TempContent content;
+    content.Write("skeletons/rig.json", SkeletonTest::Rig);
+    std::string error;
+    const SkeletonData* data = SkeletonData::LoadResource("skeletons/rig.json", error);
+    ASSERT_TRUE(data) << error;
+    auto make = [&](const char* name, Vector3 at) {
+        GameObject* go = world.CreateGameObject(name);
+        go->transform().SetPosition(at);
+        auto* a = go->AddComponent<SkeletonAnimator>();
+        a->SetSkeleton(data);
+        a->SetAnimation(0, "spin", true);
+        return a;
+    };
+    SkeletonAnimator* seen = make("seen", {0, 0, 0});
+    SkeletonAnimator* away = make("away", {100, 0, 0});
+    int completed = 0;
+    away->AnimationCompleted.Subscribe(&completed, [](void* n, TrackEntry) { ++*static_cast<int*>(n); });
+    for (int i = 0; i < 75; ++i) {
+        TestSupport::StepFrame(world);
+        render.DrawFrame();
+    }
+    EXPECT_EQ(completed, 1) << "a loop of one second completes off screen too";
+    Vector3 a, b;
+    ASSERT_TRUE(seen->BoneWorldPosition("arm", a));
+    ASSERT_TRUE(away->BoneWorldPosition("arm", b));
+    EXPECT_NEAR(b.x - 100, a.x, 1e-4f);
+    EXPECT_NEAR(b.y, a.y, 1e-4f);
+
+    TestSupport::StepFrame(world);
+    away->transform().SetPosition({-3, 0, 0});
+    render.DrawFrame();
+    ASSERT_TRUE(seen->BoneWorldPosition("arm", a));
+    const Vector3 hand{a.x - 3, a.y, 0};
+    EXPECT_TRUE(SameColor(At({hand.x, hand.y}), {1, 1, 1, 1})) << "the hand where the pose of this frame puts it";
 }
 
 TEST_F(SkeletonRender, SteadyFramesDoNotAllocateEvenWhileSettingAndQueueing) {
