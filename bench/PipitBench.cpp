@@ -533,6 +533,8 @@ void ReportRoundTrips() {
     if (child) pclose(child);
     std::printf("ten City<->Park round trips: resident %s MB after the first, %s MB after the tenth (%s %%; goal within 5 %%)\n",
                 Cell(first, 1).c_str(), Cell(last, 1).c_str(), Cell((last - first) / first * 100, 1).c_str());
+}
+
 void PrintStartTable() {
     const double mi = 1e6;
     std::printf("\nempty SDL program (software renderer, one present): %s M instructions, peak %s MB headless, "
