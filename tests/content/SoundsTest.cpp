@@ -24,8 +24,7 @@ namespace {
 constexpr int FullScale = 32767;
 
 // The loudest sample, as a share of full scale, over `count` frames from `first`.
-double PeakOf(const std::vector<std::int16_t>& samples, std::size_t first, std::size_t count) {
-    const std::size_t channels = AudioDevice::Channels;
+double PeakOf(const std::vector<std::int16_t>& samples, std::size_t first, std::size_t count, std::size_t channels) {
     int peak = 0;
     for (std::size_t i = first * channels; i < std::min(samples.size(), (first + count) * channels); ++i)
         peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
@@ -168,23 +167,20 @@ TEST(Sounds, EveryShippedSoundIsAboutEquallyLoudAndNoneWhistles) {
         const std::string path = "sounds/" + entry.path().filename().string();
         std::string error;
         const AudioClip* clip = AudioClips::Load(path, error);
-        ASSERT_TRUE(clip && clip->chunk()) << path << ": " << error;
-        constexpr std::size_t channels = AudioDevice::Channels;
-        std::vector<std::int16_t> samples(clip->chunk()->alen / sizeof(std::int16_t));
-        std::memcpy(samples.data(), clip->chunk()->abuf, samples.size() * sizeof(std::int16_t));
-        const std::size_t frames = samples.size() / channels;
+        ASSERT_TRUE(clip && clip->frames() > 0) << path << ": " << error;
+        const auto channels = static_cast<std::size_t>(clip->channels());
+        const std::size_t frames = clip->frames();
+        const std::vector<std::int16_t> samples(clip->samples(), clip->samples() + frames * channels);
         std::vector<double> mono(frames);
         for (std::size_t f = 0; f < frames; ++f) {
             double sum = 0;
             for (std::size_t c = 0; c < channels; ++c) sum += samples[f * channels + c];
-            mono[f] = sum / channels / 32768.0;
+            mono[f] = sum / static_cast<double>(channels) / 32768.0;
         }
-        loudness[path] = Loudness(mono, AudioDevice::Frequency);
-        // At the rate the sounds are made at, so a frame spans what it spans there.
-        std::vector<double> half(frames / 2);
-        for (std::size_t i = 0; i < half.size(); ++i) half[i] = (mono[2 * i] + mono[2 * i + 1]) / 2;
-        EXPECT_LT(SteadyHighTone(half, AudioDevice::Frequency / 2.0), 0.25) << path << ": a steady high tone";
-        EXPECT_LE(PeakOf(samples, 0, frames), 0.9) << path << ": above -1 dBFS";
+        // At the rate the sound is made at, so a frame spans what it spans there.
+        loudness[path] = Loudness(mono, clip->rate());
+        EXPECT_LT(SteadyHighTone(mono, clip->rate()), 0.25) << path << ": a steady high tone";
+        EXPECT_LE(PeakOf(samples, 0, frames, channels), 0.9) << path << ": above -1 dBFS";
     }
     ASSERT_FALSE(loudness.empty());
     std::vector<double> levels;
@@ -209,21 +205,22 @@ TEST(Sounds, EveryShippedSoundIsShortCleanAndClickFree) {
         std::string error;
         const AudioClip* clip = AudioClips::Load(path, error);
         ASSERT_TRUE(clip) << error;
-        ASSERT_TRUE(clip->chunk());
+        ASSERT_TRUE(clip->frames() > 0);
         EXPECT_GE(clip->length(), 0.1);
         EXPECT_LE(clip->length(), 2.0);
 
-        std::vector<std::int16_t> samples(clip->chunk()->alen / sizeof(std::int16_t));
-        std::memcpy(samples.data(), clip->chunk()->abuf, samples.size() * sizeof(std::int16_t));
-        const std::size_t frames = samples.size() / AudioDevice::Channels;
-        const auto ms = [](double n) { return static_cast<std::size_t>(n * AudioDevice::Frequency / 1000); };
+        const auto channels = static_cast<std::size_t>(clip->channels());
+        const std::size_t frames = clip->frames();
+        const std::vector<std::int16_t> samples(clip->samples(), clip->samples() + frames * channels);
+        const int rate = clip->rate();
+        const auto ms = [rate](double n) { return static_cast<std::size_t>(n * rate / 1000); };
 
-        const double peak = PeakOf(samples, 0, frames);
+        const double peak = PeakOf(samples, 0, frames, channels);
         EXPECT_LT(peak, 1.0) << "clips";
         EXPECT_GT(peak, 0.1) << "hardly audible";
         // A rise over a few milliseconds is still well below this after one; a bare step is not.
-        EXPECT_LT(PeakOf(samples, 0, ms(1)), 0.1) << "clicks at the start";
-        EXPECT_LT(PeakOf(samples, frames - ms(5), ms(5)), 0.05) << "cut off at the end";
+        EXPECT_LT(PeakOf(samples, 0, ms(1), channels), 0.1) << "clicks at the start";
+        EXPECT_LT(PeakOf(samples, frames - ms(5), ms(5), channels), 0.05) << "cut off at the end";
     }
     EXPECT_TRUE(any) << "no sounds in " << folder;
 }

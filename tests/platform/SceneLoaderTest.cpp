@@ -227,7 +227,7 @@ TEST_F(MissingContentTest, MissingArtAndSoundAreLoggedOnceAndTheSceneLoads) {
     ASSERT_TRUE(creak && creak->clip);
     EXPECT_TRUE(creak->clip->isPlaceholder());
     EXPECT_EQ(creak->clip->length(), 0);
-    EXPECT_EQ(creak->clip->chunk(), nullptr);
+    EXPECT_EQ(creak->clip->frames(), 0u);
 
     const std::vector<std::string> expected = {
         "content/scenes/T.json: object 'bench', component 'SpriteRenderer', field 'sprite': "

@@ -8,8 +8,6 @@
 #include <unordered_map>
 
 #include "platform/Content.h"
-#include "platform/Log.h"
-#include "platform/audio/AudioDevice.h"
 
 namespace Platform {
 
@@ -20,15 +18,20 @@ ContentCache<AudioClip>& TheCache() {
     return cache;
 }
 
-constexpr int BytesPerFrame = AudioDevice::Channels * 2;
-
 bool HasMagic(const std::string& bytes, const char* magic, std::size_t at = 0) {
     std::size_t n = std::strlen(magic);
     return bytes.size() >= at + n && bytes.compare(at, n, magic) == 0;
 }
 
-// WAV through SDL itself, so it reads the same whether or not a device is open.
-bool DecodeWav(const std::string& bytes, std::vector<std::uint8_t>& out, std::string& error) {
+struct Decoded {
+    std::vector<std::int16_t> samples;
+    int rate = 0;
+    int channels = 1;
+};
+
+// WAV through SDL itself, to 16-bit samples at the file's rate: mono stays mono (a quarter of
+// the memory of stereo at the device's rate), more than two channels are mixed down to two.
+bool DecodeWav(const std::string& bytes, Decoded& out, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
@@ -37,59 +40,38 @@ bool DecodeWav(const std::string& bytes, std::vector<std::uint8_t>& out, std::st
         error = std::string("not a readable WAV sound (") + SDL_GetError() + ")";
         return false;
     }
-    // The game's own sounds are 16-bit mono at half the device's rate: doubled into both
-    // channels here, with a midpoint between samples, at a fraction of the general
-    // converter's cost (a start-up loads every sound of the scene).
-    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq * 2 == AudioDevice::Frequency &&
-        AudioDevice::Channels == 2) {
-        const std::size_t n = length / 2;
-        auto in = [buffer](std::size_t i) {  // read in place: SDL's buffer need not be aligned
-            std::int16_t v;
-            std::memcpy(&v, buffer + 2 * i, 2);
-            return v;
-        };
-        out.resize(n * 8);
-        auto* o = reinterpret_cast<std::int16_t*>(out.data());
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::int16_t a = in(i);
-            const std::int16_t b = i + 1 < n ? in(i + 1) : a;
-            const auto mid = static_cast<std::int16_t>((static_cast<int>(a) + static_cast<int>(b)) / 2);
-            o[4 * i] = o[4 * i + 1] = a;
-            o[4 * i + 2] = o[4 * i + 3] = mid;
+    out.rate = spec.freq;
+    out.channels = spec.channels == 1 ? 1 : 2;
+    if (spec.format == AUDIO_S16SYS && spec.channels == out.channels) {
+        out.samples.resize(length / 2);
+        std::memcpy(out.samples.data(), buffer, out.samples.size() * 2);
+        SDL_FreeWAV(buffer);
+    } else {
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                              static_cast<Uint8>(out.channels), spec.freq) < 0) {
+            SDL_FreeWAV(buffer);
+            error = std::string("WAV format not supported (") + SDL_GetError() + ")";
+            return false;
         }
+        const std::size_t room = static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult);
+        out.samples.resize((room + 1) / 2);
+        std::memcpy(out.samples.data(), buffer, length);
         SDL_FreeWAV(buffer);
-        return true;
+        cvt.buf = reinterpret_cast<Uint8*>(out.samples.data());
+        cvt.len = static_cast<int>(length);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            error = std::string("WAV cannot be converted (") + SDL_GetError() + ")";
+            return false;
+        }
+        out.samples.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / 2);
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioDevice::Channels,
-                          AudioDevice::Frequency) < 0) {
-        SDL_FreeWAV(buffer);
-        error = std::string("WAV format not supported (") + SDL_GetError() + ")";
+    out.samples.resize(out.samples.size() - out.samples.size() % static_cast<std::size_t>(out.channels));
+    out.samples.shrink_to_fit();
+    if (out.rate <= 0) {
+        error = "not a readable WAV sound (no sample rate)";
         return false;
     }
-    out.assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult), 0);
-    std::memcpy(out.data(), buffer, length);
-    SDL_FreeWAV(buffer);
-    cvt.buf = out.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        error = std::string("WAV cannot be converted (") + SDL_GetError() + ")";
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    return true;
-}
-
-// Other formats need the mixer's decoders, which convert to the open device's format.
-bool DecodeWithMixer(const std::string& bytes, std::vector<std::uint8_t>& out, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        error = std::string("not a readable sound (") + Mix_GetError() + ")";
-        return false;
-    }
-    out.assign(chunk->abuf, chunk->abuf + chunk->alen);
-    Mix_FreeChunk(chunk);
     return true;
 }
 
@@ -113,38 +95,27 @@ const AudioClip* AudioClips::Load(std::string_view path, std::string& error) {
         error = readError;  // names the file
         return nullptr;
     }
-    std::vector<std::uint8_t> samples;
+    Decoded decoded;
     std::string decodeError;
-    bool wav = HasMagic(bytes, "RIFF") && HasMagic(bytes, "WAVE", 8);
-    bool ogg = HasMagic(bytes, "OggS");
-    bool decoded;
-    if (wav) {
-        decoded = DecodeWav(bytes, samples, decodeError);
-    } else if (!ogg) {
-        decoded = false;
+    bool ok = false;
+    if (HasMagic(bytes, "RIFF") && HasMagic(bytes, "WAVE", 8))
+        ok = DecodeWav(bytes, decoded, decodeError);
+    else if (HasMagic(bytes, "OggS"))
+        decodeError = "not a readable sound (OGG is not decoded by the game; save it as WAV)";
+    else
         decodeError = "not a WAV or OGG sound";
-    } else if (AudioDevice::isOpen()) {
-        decoded = DecodeWithMixer(bytes, samples, decodeError);
-    } else {
-        // Silent and of no length: the game runs on without sound.
-        decoded = true;
-        Log::Write("audio: " + shown + " cannot be decoded without an audio device; it stays silent");
-    }
-    if (!decoded) {
+    if (!ok) {
         error = decodeError;
         return nullptr;
     }
-    samples.resize(samples.size() - samples.size() % BytesPerFrame);
 
     std::unique_ptr<AudioClip> clip(new AudioClip());
     clip->_path = shown;
     clip->_name = NameOf(path);
-    clip->_samples = std::move(samples);
-    clip->_length = static_cast<double>(clip->_samples.size() / BytesPerFrame) / AudioDevice::Frequency;
-    clip->_chunk.allocated = 0;
-    clip->_chunk.abuf = clip->_samples.data();
-    clip->_chunk.alen = static_cast<Uint32>(clip->_samples.size());
-    clip->_chunk.volume = MIX_MAX_VOLUME;
+    clip->_rate = decoded.rate;
+    clip->_channels = decoded.channels;
+    clip->_samples = std::move(decoded.samples);
+    clip->_length = static_cast<double>(clip->frames()) / clip->_rate;
     return cache.Keep(path, std::move(clip));
 }
 

@@ -5,13 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <SDL_mixer.h>
-
 namespace Platform {
 
-// A sound from the content folder (WAV, or OGG while a device is open), decoded once to the
-// device's format. Owned by the AudioClips cache for the process. Its name is the file's
-// name without extension: the game keys preferences by it.
+// A WAV sound from the content folder, decoded once to signed 16-bit samples at the file's own
+// rate, mono or interleaved stereo as the file is; the device's mixer resamples while it plays.
+// Owned by the AudioClips cache for the process. Its name is the file's name without
+// extension: the game keys preferences by it.
 class AudioClip {
 public:
     // Scene files name a clip by its content path ("sounds/pop.wav"); null is no clip.
@@ -25,10 +24,12 @@ public:
     const std::string& name() const { return _name; }
     // Stands in for a sound that is missing or cannot be decoded: no samples, no length.
     bool isPlaceholder() const { return _placeholder; }
-    // Seconds at the device's rate.
     double length() const { return _length; }
-    // Null for a clip that holds no samples (an OGG read while no device was open).
-    Mix_Chunk* chunk() const { return _samples.empty() ? nullptr : &_chunk; }
+
+    int rate() const { return _rate; }
+    int channels() const { return _channels; }  // 1 or 2
+    std::size_t frames() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+    const std::int16_t* samples() const { return _samples.data(); }
 
 private:
     friend class AudioClips;
@@ -39,9 +40,9 @@ private:
     double _length = 0;
     bool _placeholder = false;
     std::string _why;  // of a placeholder: why the sound could not be loaded
-    std::vector<std::uint8_t> _samples;
-    // Points into _samples; `allocated` 0, so the mixer never frees it.
-    mutable Mix_Chunk _chunk{};
+    int _rate = 0;
+    int _channels = 1;
+    std::vector<std::int16_t> _samples;
 };
 
 class AudioClips {

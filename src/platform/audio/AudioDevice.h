@@ -6,8 +6,10 @@
 
 namespace Platform {
 
-// The process's one audio output (SDL_mixer). Every clip is decoded to the format the device
-// is opened with, so the device is held to it and SDL converts for the hardware.
+class AudioClip;
+
+// The process's one audio output: an SDL audio device whose callback mixes our channels
+// (AudioChannels) into signed 16-bit stereo at 44.1 kHz; SDL converts for the hardware.
 // Without any device the game runs silently: sources still keep their playing state.
 class AudioDevice {
 public:
@@ -29,6 +31,17 @@ public:
     static int AcquireChannel(ObjectId owner);
     static void ReleaseChannel(int channel, ObjectId owner);
     static bool OwnsChannel(int channel, ObjectId owner);
+
+    // A channel's state, changed under the device's lock (no allocation). Play starts the clip
+    // from its beginning, paused or not; false without a device or samples.
+    static bool Play(int channel, const AudioClip& clip, bool loop, bool paused);
+    static void SetVolume(int channel, int volume);  // 0..128
+    static void Pause(int channel);
+    static void Resume(int channel);
+    // A paused channel still counts as playing; one whose clip ran out does not.
+    static bool Playing(int channel);
+    static int Volume(int channel);
+    static bool Paused(int channel);
 };
 
 }  // namespace Platform

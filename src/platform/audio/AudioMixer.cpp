@@ -1,9 +1,9 @@
 #include "platform/audio/AudioMixer.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/audio/AudioChannels.h"
 
 namespace Platform {
 
@@ -17,9 +17,9 @@ float DecibelsToGain(float decibels) {
 }
 
 int ChannelVolume(float volume, float gain) {
-    float v = std::clamp(volume, 0.0f, 1.0f) * std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME;
+    float v = std::clamp(volume, 0.0f, 1.0f) * std::clamp(gain, 0.0f, 1.0f) * AudioChannels::MaxVolume;
     if (!(v > 0)) return 0;
-    return std::min(static_cast<int>(std::lround(v)), MIX_MAX_VOLUME);
+    return std::min(static_cast<int>(std::lround(v)), AudioChannels::MaxVolume);
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {

@@ -1,7 +1,5 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "platform/Engine.h"
@@ -32,7 +30,7 @@ void AudioSystem::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     for (const Voice& v : _voices)
-        if (AudioDevice::OwnsChannel(v.channel, v.source.Id())) paused ? Mix_Pause(v.channel) : Mix_Resume(v.channel);
+        if (AudioDevice::OwnsChannel(v.channel, v.source.Id())) paused ? AudioDevice::Pause(v.channel) : AudioDevice::Resume(v.channel);
 }
 
 void AudioSystem::Silence(Voice& v) {
@@ -48,16 +46,12 @@ void AudioSystem::Play(AudioSource& source, const AudioClip& clip, bool loop, bo
     v.scale = volumeScale;
     v.loop = loop;
     v.oneShot = oneShot;
-    if (Mix_Chunk* chunk = clip.chunk()) {
+    if (clip.frames() > 0) {
         v.channel = AudioDevice::AcquireChannel(source.Id());
         if (v.channel >= 0) {
             v.volume = ChannelVolume(source.volume * volumeScale, source.Gain());
-            Mix_Volume(v.channel, v.volume);
-            if (Mix_PlayChannel(v.channel, chunk, loop ? -1 : 0) < 0) {
-                Silence(v);
-            } else if (_paused) {
-                Mix_Pause(v.channel);
-            }
+            AudioDevice::SetVolume(v.channel, v.volume);
+            if (!AudioDevice::Play(v.channel, clip, loop, _paused)) Silence(v);
         }
     }
     _voices.push_back(v);
@@ -98,7 +92,7 @@ void AudioSystem::Step() {
             int volume = ChannelVolume(s->volume * v.scale, s->Gain());
             if (volume != v.volume) {
                 v.volume = volume;
-                Mix_Volume(v.channel, volume);
+                AudioDevice::SetVolume(v.channel, volume);
             }
         }
         return false;

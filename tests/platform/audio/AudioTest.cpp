@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -127,7 +125,7 @@ TEST(AudioMixerParameters, OnlyMasterVolumeIsExposed) {
     EXPECT_EQ(value, -80);
 }
 
-TEST_F(Audio, ClipsAreDecodedToTheDeviceFormatWhateverTheFileHolds) {
+TEST_F(Audio, ClipsAreDecodedTo16BitAtTheFilesOwnRateAndChannels) {
     struct Case {
         const char* path;
         int rate, channels, bits;
@@ -144,17 +142,21 @@ TEST_F(Audio, ClipsAreDecodedToTheDeviceFormatWhateverTheFileHolds) {
         const AudioClip* clip = LoadClip(c.path);
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->length(), c.seconds, 2e-3);
-        ASSERT_TRUE(clip->chunk());
-        EXPECT_NEAR(static_cast<double>(clip->chunk()->alen), c.seconds * AudioDevice::Frequency * 4, 4 * 90.0);
+        EXPECT_EQ(clip->rate(), c.rate);
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_NEAR(static_cast<double>(clip->frames()), c.seconds * c.rate, 2);
         EXPECT_EQ(LoadClip(c.path), clip);  // once per file
-        // Both channels carry the same tone, and no sample is louder than the file's own.
-        const auto* samples = reinterpret_cast<const std::int16_t*>(clip->chunk()->abuf);
-        const std::size_t count = clip->chunk()->alen / 2;
+        // Every channel carries the same tone, and no sample is louder than the file's own.
+        const std::int16_t* samples = clip->samples();
+        const auto channels = static_cast<std::size_t>(clip->channels());
         int peak = 0;
-        for (std::size_t i = 0; i + 1 < count; i += 2) {
-            EXPECT_EQ(samples[i], samples[i + 1]) << "frame " << i / 2;
-            if (samples[i] != samples[i + 1]) break;
-            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        for (std::size_t f = 0; f < clip->frames(); ++f) {
+            const std::int16_t first = samples[f * channels];
+            if (channels == 2) {
+                EXPECT_EQ(first, samples[f * channels + 1]) << "frame " << f;
+                if (first != samples[f * channels + 1]) break;
+            }
+            peak = std::max(peak, std::abs(static_cast<int>(first)));
         }
         EXPECT_GT(peak, 1000);
         EXPECT_LE(peak, 0.31 * 32767);  // the tone is written at 0.3 of full scale
@@ -210,12 +212,12 @@ TEST_F(Audio, AClipPlaysForItsLengthThenEndsByItself) {
     ASSERT_TRUE(s->isPlaying());
     const int channel = audio().ChannelOf(*s);
     ASSERT_GE(channel, 0);
-    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_TRUE(AudioDevice::Playing(channel));
     Frames(5);  // 0.083 s of 0.1
     EXPECT_TRUE(s->isPlaying());
     Frames(1);
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
     EXPECT_EQ(audio().voiceCount(), 0);
 }
 
@@ -226,7 +228,7 @@ TEST_F(Audio, StopAndPlayAgain) {
     const int channel = audio().ChannelOf(*s);
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
     s->Play();
     Frames(3);
     s->Play();  // from the beginning again: a full length from here
@@ -242,10 +244,10 @@ TEST_F(Audio, ALoopKeepsPlayingUntilStopped) {
     const int channel = audio().ChannelOf(*s);
     Frames(60);
     EXPECT_TRUE(s->isPlaying());
-    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_TRUE(AudioDevice::Playing(channel));
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
 }
 
 TEST_F(Audio, OneShotsPlayBesideTheClipAndDoNotCountAsPlaying) {
@@ -270,7 +272,7 @@ TEST_F(Audio, PlayOnAwakeStartsWithTheSceneAndLeavingTheHierarchyStops) {
     ASSERT_GE(channel, 0);
     s->gameObject().SetActive(false);
     EXPECT_FALSE(s->isPlaying());
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
     s->Play();  // not while inactive
     EXPECT_FALSE(s->isPlaying());
     s->gameObject().SetActive(true);  // enabled again: plays again
@@ -288,7 +290,7 @@ TEST_F(Audio, ADestroyedSourceStopsItsChannel) {
     ASSERT_GE(channel, 0);
     engine.world().Destroy(&s->gameObject());
     Frames(1);
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
     EXPECT_EQ(audio().voiceCount(), 0);
     // The channel is free for the next source.
     AudioSource* next = NewSource("sounds/long.wav", true);
@@ -301,7 +303,7 @@ TEST_F(Audio, ASceneChangeStopsTheOldScenesSounds) {
     ASSERT_GE(channel, 0);
     SceneManager::LoadScene("Other");
     Frames(1);
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(AudioDevice::Playing(channel));
     EXPECT_EQ(audio().voiceCount(), 0);
 }
 
@@ -310,7 +312,7 @@ TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
     AudioSource* playing = speaker();
     const int channel = audio().ChannelOf(*playing);
     ASSERT_GE(channel, 0);
-    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    EXPECT_EQ(AudioDevice::Volume(channel), 64);
     struct Case {
         float decibels;
         int channel;
@@ -320,12 +322,12 @@ TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
         SCOPED_TRACE(c.decibels);
         ASSERT_TRUE(mixer().SetFloat("MasterVolume", c.decibels));
         Frames(1);
-        EXPECT_EQ(Mix_Volume(channel, -1), c.channel);
+        EXPECT_EQ(AudioDevice::Volume(channel), c.channel);
         AudioSource* fresh = NewSource("sounds/long.wav", true);
         fresh->volume = 0.5f;
         fresh->mixerGroup = playing->mixerGroup;
         fresh->Play();
-        EXPECT_EQ(Mix_Volume(audio().ChannelOf(*fresh), -1), c.channel);
+        EXPECT_EQ(AudioDevice::Volume(audio().ChannelOf(*fresh)), c.channel);
         engine.world().Destroy(&fresh->gameObject());
     }
     // A source under no group keeps its own level.
@@ -334,12 +336,12 @@ TEST_F(Audio, MasterVolumeReachesPlayingAndNewSources) {
     free->Play();
     ASSERT_TRUE(mixer().SetFloat("MasterVolume", -80));
     Frames(1);
-    EXPECT_EQ(Mix_Volume(audio().ChannelOf(*free), -1), 64);
+    EXPECT_EQ(AudioDevice::Volume(audio().ChannelOf(*free)), 64);
     // And a source's own volume is followed while it plays.
     playing->volume = 0.25f;
     ASSERT_TRUE(mixer().SetFloat("MasterVolume", 0));
     Frames(1);
-    EXPECT_EQ(Mix_Volume(channel, -1), 32);
+    EXPECT_EQ(AudioDevice::Volume(channel), 32);
 }
 
 // The game's sound switch: off silences every source through the group, in later scenes and
@@ -355,7 +357,7 @@ TEST_F(Audio, TheSoundSwitchHoldsAcrossSceneLoads) {
     kept->Play();
     const int keptChannel = audio().ChannelOf(*kept);
     ASSERT_GE(keptChannel, 0);
-    EXPECT_EQ(Mix_Volume(keptChannel, -1), 64);
+    EXPECT_EQ(AudioDevice::Volume(keptChannel), 64);
 
     ASSERT_TRUE(mixer().SetFloat("MasterVolume", -80));
     SceneManager::LoadScene("Other");
@@ -369,14 +371,14 @@ TEST_F(Audio, TheSoundSwitchHoldsAcrossSceneLoads) {
     radio->PlayOneShot(LoadClip("sounds/short.wav"));
     ASSERT_TRUE(kept->isPlaying());
     for (int channel = 0; channel < AudioDevice::MixChannels; ++channel) {
-        if (!Mix_Playing(channel)) continue;
-        EXPECT_EQ(Mix_Volume(channel, -1), 0) << "channel " << channel;
+        if (!AudioDevice::Playing(channel)) continue;
+        EXPECT_EQ(AudioDevice::Volume(channel), 0) << "channel " << channel;
     }
 
     ASSERT_TRUE(mixer().SetFloat("MasterVolume", 20));
     Frames(1);
-    EXPECT_EQ(Mix_Volume(keptChannel, -1), 64);
-    EXPECT_EQ(Mix_Volume(radioChannel, -1), 102);
+    EXPECT_EQ(AudioDevice::Volume(keptChannel), 64);
+    EXPECT_EQ(AudioDevice::Volume(radioChannel), 102);
 }
 
 TEST_F(Audio, SteadyFramesDoNotAllocate) {
@@ -408,11 +410,11 @@ TEST_F(Audio, TheBackgroundPausesSoundAndItsClock) {
     const int channel = audio().ChannelOf(*s);
     Frames(3);
     engine.SetPaused(true);
-    EXPECT_TRUE(Mix_Paused(channel));
+    EXPECT_TRUE(AudioDevice::Paused(channel));
     Frames(30);  // (the loop runs no frames while paused; a frame that does still counts no time)
     EXPECT_TRUE(s->isPlaying());
     engine.SetPaused(false);
-    EXPECT_FALSE(Mix_Paused(channel));
+    EXPECT_FALSE(AudioDevice::Paused(channel));
     Frames(2);
     EXPECT_TRUE(s->isPlaying());
     Frames(1);
