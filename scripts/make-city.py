@@ -14,40 +14,26 @@ scenery is written at 0.8 of its drawing size and scaled back by its objects, as
 Run from anywhere: python3 scripts/make-city.py
 """
 
+import importlib.util
 import json
 import math
 import os
 import random
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-PX = 100  # pixels per world unit in the SVG files
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location("park_objects_1", os.path.join(HERE, "make-park-objects-1.py"))
+p1 = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(p1)
+
+# The drawing and keying helpers the Park's objects use.
+ROOT, PX = p1.ROOT, p1.PX
+r4, num, fmt, rgba, P = p1.r4, p1.num, p1.fmt, p1.rgba, p1.P
+_place, circle, ellipse, _curve = p1._place, p1.circle, p1.ellipse, p1._curve
+Animation, sample = p1.Animation, p1.sample
 ART_DENSITY = 0.8  # street scenery only; see make-park-scenery.py
 UP = round(1 / ART_DENSITY, 5)
 
 rng = random.Random(20261225)
-
-
-def r4(v):
-    v = round(float(v), 4)
-    return 0.0 if v == 0 else v
-
-
-def num(v):
-    """A number for JSON: ints stay ints, floats are rounded."""
-    v = r4(v)
-    return int(v) if v == int(v) and abs(v) < 1e6 else v
-
-
-def fmt(v):
-    """A number for SVG text."""
-    s = "%.4f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def rgba(hex_color, alpha=1.0):
-    a = max(0, min(255, int(round(alpha * 255))))
-    return "%s%02X" % (hex_color[:7].upper(), a)
 
 
 def mix(a, b, t):
@@ -150,14 +136,6 @@ class Svg:
         return _place(d, (x0 + x1) / 2, (y0 + y1) / 2, 0, None)
 
 
-def P(*parts):
-    """Path data from commands and points: P("M", (0, 0), "L", (1, 0), "Z")."""
-    out = []
-    for p in parts:
-        out.append(p if isinstance(p, str) else "%s %s" % (fmt(p[0]), fmt(p[1])))
-    return " ".join(out)
-
-
 def star_points(outer, inner, n=5, turn=90, cx=0, cy=0):
     pts = []
     for i in range(2 * n):
@@ -201,95 +179,7 @@ def cloud_path(cx, cy, w, h, bumps=5):
 
 # --- attachments -----------------------------------------------------------------------------
 
-def _place(d, x, y, rotation, color):
-    if x:
-        d["x"] = num(x)
-    if y:
-        d["y"] = num(y)
-    if rotation:
-        d["rotation"] = num(rotation)
-    if color:
-        d["color"] = color
-    return d
-
-
-def circle(diameter, x=0, y=0, color=None):
-    return _place({"type": "circle", "size": [num(diameter), num(diameter)]}, x, y, 0, color)
-
-
-def ellipse(w, h, x=0, y=0, rotation=0, color=None):
-    return _place({"type": "ellipse", "size": [num(w), num(h)]}, x, y, rotation, color)
-
-
-
-
-
-
 # --- skeletons -------------------------------------------------------------------------------
-
-def _curve(c):
-    return {"e": "easeInOut", "s": "stepped", None: None, "l": None}.get(c, c)
-
-
-class Animation:
-    def __init__(self, duration):
-        self.duration = duration
-        self.bones = {}
-        self.slots = {}
-
-    def _xy(self, bone, prop, keys):
-        out = []
-        for k in keys:
-            d = {"time": num(k[0]), "x": num(k[1]), "y": num(k[2])}
-            if len(k) > 3 and _curve(k[3]):
-                d["curve"] = _curve(k[3])
-            out.append(d)
-        self.bones.setdefault(bone, {})[prop] = out
-        return self
-
-    def rotate(self, bone, keys):
-        """keys: (time, angle[, curve])"""
-        out = []
-        for k in keys:
-            d = {"time": num(k[0]), "angle": num(k[1])}
-            if len(k) > 2 and _curve(k[2]):
-                d["curve"] = _curve(k[2])
-            out.append(d)
-        self.bones.setdefault(bone, {})["rotate"] = out
-        return self
-
-    def translate(self, bone, keys):
-        """keys: (time, x, y[, curve])"""
-        return self._xy(bone, "translate", keys)
-
-    def scale(self, bone, keys):
-        """keys: (time, sx, sy[, curve])"""
-        return self._xy(bone, "scale", keys)
-
-    def attach(self, slot, keys):
-        """keys: (time, name or None)"""
-        self.slots.setdefault(slot, {})["attachment"] = [{"time": num(t), "name": n} for t, n in keys]
-        return self
-
-    def color(self, slot, keys):
-        """keys: (time, '#RRGGBBAA'[, curve])"""
-        out = []
-        for k in keys:
-            d = {"time": num(k[0]), "color": k[1]}
-            if len(k) > 2 and _curve(k[2]):
-                d["curve"] = _curve(k[2])
-            out.append(d)
-        self.slots.setdefault(slot, {})["color"] = out
-        return self
-
-    def json(self):
-        d = {"duration": num(self.duration)}
-        if self.bones:
-            d["bones"] = self.bones
-        if self.slots:
-            d["slots"] = self.slots
-        return d
-
 
 class Skeleton:
     def __init__(self, name):
@@ -377,16 +267,6 @@ class Skeleton:
 
 
 # --- key helpers -------------------------------------------------------------------------------
-
-def sample(duration, fn, steps):
-    """Keys (t, *fn(t)) at `steps` equal intervals, both ends included."""
-    out = []
-    for i in range(steps + 1):
-        t = duration * i / steps
-        v = fn(t)
-        out.append((t,) + (tuple(v) if isinstance(v, (tuple, list)) else (v,)))
-    return out
-
 
 def wave(duration, amp, cycles=1, phase=0.0, base=0.0, steps_per_cycle=8):
     """A sine about `base` that loops over `duration` (phase in cycles)."""
