@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Content.h"
 #include "platform/Engine.h"
@@ -86,12 +87,11 @@ private:
     std::filesystem::path _previous;
 };
 
-// A WAV file of a 440 Hz tone at `amplitude` of full scale (0: silence): `bits` 8 (unsigned)
-// or 16 (signed), any rate and channels.
-inline std::string Wav(double seconds, int rate = 22050, int channels = 1, int bits = 16, double amplitude = 0.3) {
-    const int frames = static_cast<int>(std::lround(seconds * rate));
+// A WAV file of these samples: `bits` 8 (unsigned, 128 is silence) or 16 (signed), interleaved
+// when there is more than one channel.
+inline std::string WavOf(const std::vector<int>& samples, int rate, int channels = 1, int bits = 16) {
     const int bytesPerSample = bits / 8;
-    const auto dataSize = static_cast<std::uint32_t>(frames * channels * bytesPerSample);
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * static_cast<std::size_t>(bytesPerSample));
     std::string out;
     auto u32 = [&out](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -112,16 +112,27 @@ inline std::string Wav(double seconds, int rate = 22050, int channels = 1, int b
     u16(static_cast<std::uint16_t>(bits));
     out += "data";
     u32(dataSize);
-    for (int f = 0; f < frames; ++f) {
-        double s = amplitude * std::sin(2 * 3.14159265 * 440.0 * f / rate);
-        for (int c = 0; c < channels; ++c) {
-            if (bits == 8)
-                out.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + std::lround(s * 127))));
-            else
-                u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767))));
-        }
+    for (int v : samples) {
+        if (bits == 8)
+            out.push_back(static_cast<char>(static_cast<std::uint8_t>(v)));
+        else
+            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
     return out;
+}
+
+// A WAV file of a 440 Hz tone at `amplitude` of full scale (0: silence): `bits` 8 (unsigned)
+// or 16 (signed), any rate and channels.
+inline std::string Wav(double seconds, int rate = 22050, int channels = 1, int bits = 16, double amplitude = 0.3) {
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    std::vector<int> samples;
+    samples.reserve(static_cast<std::size_t>(frames * channels));
+    for (int f = 0; f < frames; ++f) {
+        const double s = amplitude * std::sin(2 * 3.14159265 * 440.0 * f / rate);
+        const int v = bits == 8 ? static_cast<int>(128 + std::lround(s * 127)) : static_cast<int>(std::lround(s * 32767));
+        for (int c = 0; c < channels; ++c) samples.push_back(v);
+    }
+    return WavOf(samples, rate, channels, bits);
 }
 
 // Frames for tests, in the engine's own frame order at a fixed step. On an Engine a frame is

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SkeletonLoops.h"
 #include "platform/Content.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPose.h"
@@ -18,40 +19,8 @@ const SkeletonData* LoadPark(const std::string& name) {
     return data;
 }
 
-// The pose an animation gives at `time`, from the setup pose as a freshly started track has it.
-SkeletonPose PoseAt(const SkeletonData& data, const AnimationData& animation, float time) {
-    SkeletonPose pose;
-    pose.SetData(&data);
-    pose.Apply(animation, time);
-    pose.UpdateWorld();
-    return pose;
-}
-
-bool Shows(const SlotPose& slot) { return slot.attachment >= 0 && slot.color.a > 1e-3f; }
-
-// Compares what every slot shows and where it is drawn (a whole turn is no change); hidden
-// slots may be anywhere.
-void ExpectSamePose(const SkeletonData& data, const SkeletonPose& a, const SkeletonPose& b) {
-    constexpr float near = 1e-3f;
-    for (std::size_t i = 0; i < data.slots().size(); ++i) {
-        const SlotPose &s = a.slots()[i], &t = b.slots()[i];
-        if (!Shows(s) && !Shows(t)) continue;
-        SCOPED_TRACE("slot " + data.slots()[i].name);
-        EXPECT_EQ(s.attachment, t.attachment);
-        EXPECT_NEAR(s.color.r, t.color.r, near);
-        EXPECT_NEAR(s.color.g, t.color.g, near);
-        EXPECT_NEAR(s.color.b, t.color.b, near);
-        EXPECT_NEAR(s.color.a, t.color.a, near);
-        const std::size_t bone = static_cast<std::size_t>(data.slots()[i].bone);
-        const Affine2 &p = a.world()[bone], &q = b.world()[bone];
-        EXPECT_NEAR(p.a, q.a, near);
-        EXPECT_NEAR(p.b, q.b, near);
-        EXPECT_NEAR(p.c, q.c, near);
-        EXPECT_NEAR(p.d, q.d, near);
-        EXPECT_NEAR(p.x, q.x, near);
-        EXPECT_NEAR(p.y, q.y, near);
-    }
-}
+using SkeletonLoops::ExpectSamePose;
+using SkeletonLoops::PoseAt;
 
 struct Clip {
     const char* skeleton;

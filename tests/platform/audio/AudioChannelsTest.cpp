@@ -20,29 +20,7 @@ constexpr int Rate = 44100;
 
 // A 16-bit WAV of exactly these samples (interleaved when `channels` is 2).
 std::string WavOf(const std::vector<std::int16_t>& samples, int rate, int channels = 1) {
-    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string out;
-    auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&out](std::uint16_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    out += "RIFF";
-    u32(36 + dataSize);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(channels));
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate * channels * 2));
-    u16(static_cast<std::uint16_t>(channels * 2));
-    u16(16);
-    out += "data";
-    u32(dataSize);
-    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
-    return out;
+    return TestSupport::WavOf(std::vector<int>(samples.begin(), samples.end()), rate, channels);
 }
 
 // Clips are cached by path for the process, so each test names its own files.
