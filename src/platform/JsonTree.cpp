@@ -14,6 +14,11 @@ namespace Platform {
 JsonNode::Iterator JsonNode::find(std::string_view key) const {
     if (_kind != Kind::Object) return end();
     const JsonNode* last = _children + _count;
+    if (_count <= 8) {  // most objects: lengths rule out nearly every member without a compare
+        for (const JsonNode* n = _children; n != last; ++n)
+            if (n->_key.size() == key.size() && n->_key == key) return Iterator(n);
+        return end();
+    }
     const JsonNode* at = std::lower_bound(_children, last, key, [](const JsonNode& n, std::string_view k) { return n._key < k; });
     return Iterator(at != last && at->_key == key ? at : last);
 }
