@@ -35,6 +35,8 @@ public:
         const JsonNode* _at;
     };
 
+    JsonNode() {}  // user-provided: a const node can be default-made despite the unions
+
     Kind kind() const { return _kind; }
     bool is_null() const { return _kind == Kind::Null; }
     bool is_string() const { return _kind == Kind::String; }
