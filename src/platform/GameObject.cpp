@@ -12,6 +12,8 @@ GameObject::GameObject(World& world, std::string name) : _world(&world), _name(s
 }
 
 GameObject::~GameObject() {
+    _findsRemembered = false;
+    ForgetFound();
     // Components first: their destructors may still look at the transform.
     while (_components.size() > 1) _components.pop_back();
     _components.clear();
@@ -22,7 +24,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     raw->_gameObject = this;
     raw->_type = &type;
     _components.push_back(std::move(component));
+    ForgetFound();
     return raw;
+}
+
+void GameObject::ForgetFound() const {
+    for (Found& f : _found) f = {};
+    _nextFound = 0;
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

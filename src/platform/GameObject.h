@@ -40,11 +40,21 @@ public:
     int sceneHandle() const { return _scene; }
     bool isBeingDestroyed() const { return _destroyRequested; }
 
+    // Remembers what it found (or that nothing was) until a component is added: the UI and
+    // the systems ask the same objects for the same types every frame.
     template <class T>
     T* GetComponent() const {
+        const void* key = &FoundKey<T>;
+        for (const Found& f : _found)
+            if (f.key == key) return static_cast<T*>(f.component);
+        T* found = nullptr;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        if (_findsRemembered) {
+            _found[_nextFound] = {key, found};
+            _nextFound = (_nextFound + 1) % FoundSlots;
+        }
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -74,6 +84,15 @@ private:
     void RefreshActive(bool parentActive);
     Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
 
+    template <class T>
+    static constexpr char FoundKey = 0;
+    struct Found {
+        const void* key = nullptr;
+        void* component = nullptr;
+    };
+    static constexpr unsigned FoundSlots = 4;
+    void ForgetFound() const;
+
     World* _world;
     std::string _name;
     std::string _sceneId;
@@ -86,6 +105,9 @@ private:
     bool _destroyRequested = false;
     bool _live = false;  // adopted by the world (a staged object is not)
     bool _dead = false;
+    bool _findsRemembered = true;  // off while the components go
+    mutable unsigned _nextFound = 0;
+    mutable Found _found[FoundSlots];
 };
 
 template <class T>

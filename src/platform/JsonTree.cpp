@@ -14,6 +14,11 @@ namespace Platform {
 JsonNode::Iterator JsonNode::find(std::string_view key) const {
     if (_kind != Kind::Object) return end();
     const JsonNode* last = _children + _count;
+    if (_count <= 8) {  // most objects: lengths rule out nearly every member without a compare
+        for (const JsonNode* n = _children; n != last; ++n)
+            if (n->_key.size() == key.size() && n->_key == key) return Iterator(n);
+        return end();
+    }
     const JsonNode* at = std::lower_bound(_children, last, key, [](const JsonNode& n, std::string_view k) { return n._key < k; });
     return Iterator(at != last && at->_key == key ? at : last);
 }
@@ -28,12 +33,16 @@ nlohmann::json JsonNode::ToJson() const {
         case Kind::String: return std::string(_text);
         case Kind::Array: {
             nlohmann::json out = nlohmann::json::array();
-            for (const JsonNode& e : *this) out.push_back(e.ToJson());
+            auto& list = out.get_ref<nlohmann::json::array_t&>();
+            list.reserve(_count);
+            for (const JsonNode& e : *this) list.push_back(e.ToJson());
             return out;
         }
         case Kind::Object: {
+            // The members are sorted already: each goes at the end of the map.
             nlohmann::json out = nlohmann::json::object();
-            for (auto it = begin(); it != end(); ++it) out[std::string(it.key())] = it->ToJson();
+            auto& map = out.get_ref<nlohmann::json::object_t&>();
+            for (auto it = begin(); it != end(); ++it) map.emplace_hint(map.end(), std::string(it.key()), it->ToJson());
             return out;
         }
     }
@@ -58,6 +67,25 @@ namespace {
 
 // The fast parser has checked the number's grammar already.
 bool ReadDouble(const char* first, const char* last, double& out) {
+    // Most numbers in content have a few digits: up to 15 of them and a power of ten up to
+    // 22 are exact doubles, so one multiply or divide rounds as a full parse does.
+    constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, scale = 0;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p)
+        if (digits != 0 || *p != '0') digits = digits * 10 + static_cast<unsigned>(*p - '0'), ++count;
+    if (p < last && *p == '.')
+        for (++p; p < last && *p >= '0' && *p <= '9'; ++p, --scale)
+            if (digits != 0 || *p != '0') digits = digits * 10 + static_cast<unsigned>(*p - '0'), ++count;
+    if (p == last && count <= 15 && scale >= -22) {
+        const double v = scale == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / Pow10[-scale];
+        out = negative ? -v : v;
+        return true;
+    }
     const std::optional<double> v = ParseDouble(std::string_view(first, static_cast<std::size_t>(last - first)));
     if (v) out = *v;
     return v.has_value();
@@ -235,7 +263,18 @@ void JsonTree::Close(JsonNode& container, std::size_t start) {
         auto begin = _nodes.begin() + static_cast<std::ptrdiff_t>(first);
         auto byKey = [](const JsonNode& a, const JsonNode& b) { return a._key < b._key; };
         if (!std::is_sorted(begin, _nodes.end(), [](const JsonNode& a, const JsonNode& b) { return a._key <= b._key; })) {
-            std::stable_sort(begin, _nodes.end(), byKey);
+            if (_nodes.end() - begin <= 16) {
+                // Stable, and without the buffer stable_sort takes.
+                for (auto i = begin + 1; i != _nodes.end(); ++i)
+                    if (byKey(*i, *(i - 1))) {
+                        JsonNode moving = *i;
+                        auto j = i;
+                        for (; j != begin && byKey(moving, *(j - 1)); --j) *j = *(j - 1);
+                        *j = moving;
+                    }
+            } else {
+                std::stable_sort(begin, _nodes.end(), byKey);
+            }
             // A repeated key: the last one holds.
             std::size_t w = first;
             for (std::size_t i = first; i < _nodes.size(); ++i)

@@ -35,6 +35,8 @@ public:
         const JsonNode* _at;
     };
 
+    JsonNode() {}  // user-provided: a const node can be default-made despite the unions
+
     Kind kind() const { return _kind; }
     bool is_null() const { return _kind == Kind::Null; }
     bool is_string() const { return _kind == Kind::String; }
@@ -43,7 +45,7 @@ public:
     bool is_number() const { return _kind == Kind::Integer || _kind == Kind::Unsigned || _kind == Kind::Float; }
 
     double number() const { return _number; }
-    std::string_view text() const { return _text; }  // a string's value
+    std::string_view text() const { return _kind == Kind::String ? _text : std::string_view(); }  // a string's value
 
     // Elements of a list or members of an object; nothing for other values.
     std::size_t size() const { return _count; }
@@ -63,11 +65,17 @@ private:
     Kind _kind = Kind::Null;
     bool _boolean = false;
     std::uint32_t _count = 0;
-    std::uint32_t _first = 0;  // index of the first child while building
     double _number = 0;
-    std::int64_t _integer = 0;  // Integer and Unsigned (as its bits)
-    std::string_view _key, _text;
-    const JsonNode* _children = nullptr;
+    std::string_view _key;
+    // Unions keep the node small: a file's nodes are copied and sorted while it is read.
+    union {
+        std::string_view _text{};
+        std::int64_t _integer;  // Integer and Unsigned (as its bits)
+    };
+    union {
+        const JsonNode* _children = nullptr;
+        std::uint32_t _first;  // index of the first child while building
+    };
 };
 
 // "a text", "an integer" ... as JsonKind names the library's values.

@@ -49,11 +49,10 @@ public:
             } else {
                 for (auto it = j.begin(); it != j.end(); ++it)
                     if (it.key() != "objects") return Fail("unknown key '" + it.key() + "'");
-                auto objects = j.find("objects");
-                if (objects == j.end() || !objects->is_array()) {
+                if (!j.contains("objects") || !j.at("objects").is_array()) {
                     _ctx.Fail("expected an 'objects' list");
                 } else {
-                    for (const Json& o : *objects) {
+                    for (const Json& o : j.at("objects")) {
                         if (_ctx.failed()) break;
                         BuildObject(o, nullptr, "", file);
                     }
@@ -249,7 +248,9 @@ private:
         return raw;
     }
 
-    GameObject* BuildObject(const Json& j, Transform* parent, const std::string& prefix, const std::string& file) {
+    // `instanceRoot`: a prefab's root read in place of its instance, whose id it takes.
+    GameObject* BuildObject(const Json& j, Transform* parent, const std::string& prefix, const std::string& file,
+                            bool instanceRoot = false) {
         _ctx.where = {file, "", "", ""};
         if (!j.is_object()) return _ctx.Fail("expected an object"), nullptr;
         struct Depth {
@@ -258,19 +259,19 @@ private:
             ~Depth() { --d; }
         } depth(_depth);
         if (_depth > MaxDepth) {
-            _ctx.where.object = Label(j, prefix);
+            _ctx.where.object = Label(j, prefix, instanceRoot);
             return _ctx.Fail("objects nested more than " + std::to_string(MaxDepth) + " deep"), nullptr;
         }
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!Allowed(it.key(), ObjectKeys)) {
-                _ctx.where.object = Label(j, prefix);
+                _ctx.where.object = Label(j, prefix, instanceRoot);
                 return _ctx.Fail("unknown key '" + it.key() + "'"), nullptr;
             }
         std::string id;
-        if (auto idIt = j.find("id"); idIt != j.end()) {
+        if (auto idIt = instanceRoot ? j.end() : j.find("id"); idIt != j.end()) {
             if (!idIt->is_string() || idIt->get<std::string>().empty() ||
                 idIt->get<std::string>().find_first_of("#/@~") != std::string::npos) {
-                _ctx.where.object = Label(j, prefix);
+                _ctx.where.object = Label(j, prefix, instanceRoot);
                 return FailAt("id", "expected a text without '#', '/', '@' or '~'"), nullptr;
             }
             id = idIt->get<std::string>();
@@ -315,12 +316,10 @@ private:
         const std::string prefabFile = "content/prefabs/" + name + ".json";
 
         // The prefab's root becomes the instance: its own id is replaced by the instance id.
-        Json root = *prefab;
         std::string rootLocalId;
-        if (auto rid = root.find("id"); rid != root.end() && rid->is_string()) rootLocalId = rid->get<std::string>();
-        root.erase("id");
+        if (auto rid = prefab->find("id"); rid != prefab->end() && rid->is_string()) rootLocalId = rid->get<std::string>();
         _prefabStack.push_back(name);
-        GameObject* go = BuildObject(root, parent, innerPrefix, prefabFile);
+        GameObject* go = BuildObject(*prefab, parent, innerPrefix, prefabFile, true);
         _prefabStack.pop_back();
         if (!go) return nullptr;
         // Register the root under the instance id.
@@ -389,8 +388,8 @@ private:
         return true;
     }
 
-    static std::string Label(const Json& j, const std::string& prefix) {
-        if (j.contains("id") && j["id"].is_string()) return prefix + j["id"].get<std::string>();
+    static std::string Label(const Json& j, const std::string& prefix, bool instanceRoot = false) {
+        if (!instanceRoot && j.contains("id") && j["id"].is_string()) return prefix + j["id"].get<std::string>();
         if (j.contains("name") && j["name"].is_string()) return j["name"].get<std::string>();
         return "?";
     }

@@ -224,7 +224,10 @@ void World::DestroyComponentNow(Component& c) {
     auto& comps = c._gameObject->_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
     ObjectId id = c.Id();
+    GameObject& owner = *c._gameObject;
+    owner.ForgetFound();
     if (it != comps.end()) comps.erase(it);
+    owner.ForgetFound();  // a destructor may have looked again
     ObjectDestroyed.Raise(id);
 }
 

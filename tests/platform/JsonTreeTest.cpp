@@ -35,6 +35,9 @@ TEST(JsonTree, HoldsWhatTheLibraryReads) {
         R"({"k": 1, "j": 2, "k": 3})",                          // a repeated key: the last one holds
         R"(["tab\tand \"quote\"", "caf\u00e9", "日本"])",       // escapes and UTF-8: the library's part
         R"({"big": 18446744073709551615, "bigger": 18446744073709551616, "neg": -9223372036854775808, "z": -0})",
+        // short decimals take a quicker way than long ones: both must round as the library does
+        R"([0.1, -0.0, 3.14159265358979, 0.000001, 123456789012345.6, 1234567890.12345678, 0.30000000000000004,
+            0.0000000000000000000001, 1.7976931348623157e308, 5e-324, 100.0, -2.5])",
         "\xEF\xBB\xBF{\"bom\": 1}",
         "  [ ]  ",
     };

@@ -118,6 +118,21 @@ protected:
     }
 };
 
+// Objects remember what a look-up found, and that it found nothing: both must follow the
+// components coming and going.
+TEST_F(WorldTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    GameObject* o = world.CreateGameObject("o");
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    Probe* first = AddProbe(o, "first");
+    EXPECT_EQ(o->GetComponent<Probe>(), first);
+    Probe* second = AddProbe(o, "second");
+    EXPECT_EQ(o->GetComponent<Probe>(), first);
+    world.Destroy(first);
+    Frame();
+    EXPECT_EQ(o->GetComponent<Probe>(), second);
+    EXPECT_EQ(o->GetComponent<Transform>(), &o->transform());
+}
+
 TEST_F(WorldTest, DestroyingFromOnDestroyIsSafe) {
     TestTypes::RegisterOnce<Chain>("Tests.Chain");
     struct Case {

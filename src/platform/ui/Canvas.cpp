@@ -44,6 +44,8 @@ bool Canvas::isRoot() const {
 }
 
 Graphic* Canvas::GraphicOn(const GameObject& object) {
+    Graphic* first = object.GetComponent<Graphic>();  // remembered by the object
+    if (!first || first->enabled()) return first;
     for (const auto& c : object.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) return g;
     return nullptr;

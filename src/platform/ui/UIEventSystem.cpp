@@ -20,6 +20,7 @@ ObjectId IdOf(const GameObject* go) { return go ? go->Id() : ObjectId{}; }
 
 template <class I>
 bool HasHandler(const GameObject& object) {
+    if (!object.GetComponent<I>()) return false;  // most objects: a remembered miss
     for (const auto& c : object.components())
         if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
