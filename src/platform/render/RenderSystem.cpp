@@ -825,6 +825,8 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
     if (slot.texture) {
         SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+        // The texture has its own copy of the pixels; an SVG can be rasterised again.
+        sprite.HandOverRaster();
     }
     return slot.texture;
 }

@@ -75,8 +75,32 @@ Sprite::~Sprite() {
     if (_surface) SDL_FreeSurface(_surface);
 }
 
-int Sprite::rasterWidth() const { return _surface ? _surface->w : 0; }
-int Sprite::rasterHeight() const { return _surface ? _surface->h : 0; }
+int Sprite::rasterWidth() const { return _surface ? _surface->w : _handedOver ? _rasterWidth : 0; }
+int Sprite::rasterHeight() const { return _surface ? _surface->h : _handedOver ? _rasterHeight : 0; }
+
+std::size_t Sprite::rasterBytes() const {
+    return _surface ? static_cast<std::size_t>(_surface->pitch) * static_cast<std::size_t>(_surface->h) : 0;
+}
+
+SDL_Surface* Sprite::surface() const {
+    if (!_surface && _handedOver) {
+        // Same size, same pixels: the version stays, so a texture still holding them is kept.
+        _surface = Decode(_bytes, true, _rasterWidth, _rasterHeight);
+        if (!_surface) return nullptr;
+        _handedOver = false;
+        ++_rasterizations;
+    }
+    return _surface;
+}
+
+void Sprite::HandOverRaster() const {
+    if (!_vector || !_surface) return;
+    _rasterWidth = _surface->w;
+    _rasterHeight = _surface->h;
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+    _handedOver = true;
+}
 
 float Sprite::BucketFor(float scale) {
     if (!(scale > 0) || !std::isfinite(scale)) return 1;
@@ -87,7 +111,7 @@ float Sprite::BucketFor(float scale) {
 
 void Sprite::Prepare(float scale, int maxSide, std::uint64_t frame) const {
     if (!_vector || !(scale > 0) || !std::isfinite(scale)) return;
-    if (!_surface && !_failed) {
+    if (!_surface && !_handedOver && !_failed) {
         // Measured but never drawn yet: the first raster is made at the size it is seen at.
         if (!Rasterize(BucketFor(scale), maxSide)) {
             _failed = true;
@@ -119,10 +143,12 @@ bool Sprite::Rasterize(float bucket, int maxSide) const {
     int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(_width) * scale)));
     int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(_height) * scale)));
     if (_surface && _surface->w == w && _surface->h == h) return true;
+    if (!_surface && _handedOver && _rasterWidth == w && _rasterHeight == h) return true;
     SDL_Surface* s = Decode(_bytes, true, w, h);
     if (!s) return false;  // keep drawing the old raster
     if (_surface) SDL_FreeSurface(_surface);
     _surface = s;
+    _handedOver = false;
     ++_rasterizations;
     ++_version;
     return true;
@@ -204,13 +230,16 @@ int Sprites::DropRasters(std::uint64_t frame) {
     int dropped = 0;
     TheCache().ForEach([&](Sprite& s) {
         // A bitmap has nothing to be made again from.
-        if (!s._vector || !s._surface || s._frame + 1 >= frame) return;
-        SDL_FreeSurface(s._surface);
+        if (!s._vector || (!s._surface && !s._handedOver) || s._frame + 1 >= frame) return;
+        if (s._surface) {
+            SDL_FreeSurface(s._surface);
+            ++dropped;  // a raster handed over went with its texture
+        }
         s._surface = nullptr;
+        s._handedOver = false;
         s._bucket = 0;  // as one measured and never drawn: rasterised at the size it is next seen at
         s._frameNeed = s._lastFrameNeed = 1e30f;
         ++s._version;
-        ++dropped;
     });
     return dropped;
 }

@@ -38,11 +38,14 @@ public:
     float pixelsPerUnit() const { return DefaultPixelsPerUnit; }
     Vector2 size() const { return {static_cast<float>(_width) / pixelsPerUnit(), static_cast<float>(_height) / pixelsPerUnit()}; }
 
-    // The current raster and how often the art was rasterised or decoded.
-    SDL_Surface* surface() const { return _surface; }
+    // The current raster and how often the art was rasterised or decoded. An SVG's raster
+    // handed to a texture is made again from the file's text when asked for.
+    SDL_Surface* surface() const;
     int rasterWidth() const;
     int rasterHeight() const;
     int rasterizations() const { return _rasterizations; }
+    // The bytes of pixels the sprite itself holds now (none once handed to a texture).
+    std::size_t rasterBytes() const;
     std::uint32_t rasterVersion() const { return _version; }
     float rasterBucket() const { return _bucket; }
 
@@ -53,6 +56,10 @@ public:
 
     // Steps of a factor √2: the raster scale chosen for a needed scale.
     static float BucketFor(float scale);
+
+    // The render system holds the pixels in a texture now: an SVG's raster is freed (its size
+    // and version stay). A bitmap keeps its pixels, having nothing to be made again from.
+    void HandOverRaster() const;
 
     // Dense, from 0, in load order: lets the render system keep textures in a plain array.
     std::size_t index() const { return _index; }
@@ -77,6 +84,8 @@ private:
     mutable int _rasterizations = 0;
     mutable std::uint32_t _version = 0;
     mutable bool _failed = false;  // a first raster that could not be made is not tried again
+    mutable bool _handedOver = false;  // the raster lives only in a texture
+    mutable int _rasterWidth = 0, _rasterHeight = 0;  // of the raster handed over
 };
 
 class Sprites {

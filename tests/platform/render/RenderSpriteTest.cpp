@@ -204,13 +204,23 @@ TEST_F(RenderRaster, HugeArtIsNotKeptAtItsDeclaredSize) {
     EXPECT_LE(s->rasterWidth(), 2048);
 }
 
+// Once uploaded, an SVG's pixels live only in its texture; a lost texture is made from the file.
 TEST_F(RenderRaster, LostTexturesAreMadeAgain) {
-    AddSprite("dot", "dot.svg", {0, 0, 0}, 1);
+    SpriteRenderer* r = AddSprite("dot", "dot.svg", {0, 0, 0}, 1);
     render.DrawFrame();
     EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    EXPECT_EQ(r->sprite->rasterBytes(), 0u);
+    const int width = r->sprite->rasterWidth();
+    EXPECT_GT(width, 0);
+    const int made = r->sprite->rasterizations();
+    render.DrawFrame();
+    EXPECT_EQ(r->sprite->rasterizations(), made) << "a kept texture needs no raster";
     render.OnTexturesLost();
     render.DrawFrame();
     EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    EXPECT_EQ(r->sprite->rasterizations(), made + 1);
+    EXPECT_EQ(r->sprite->rasterWidth(), width);
+    EXPECT_EQ(r->sprite->rasterBytes(), 0u);
 }
 
 TEST_F(RenderRaster, TwoSizesInOneFrameSettleOnTheBigger) {
