@@ -27,9 +27,12 @@ namespace TestSupport {
 
 inline std::atomic<bool> g_countingAllocations{false};
 inline std::atomic<int> g_allocationsCounted{0};
+// Only the thread that started counting: the frame's. SDL's audio thread and the store's
+// background threads start up on their own time and would make the count a race.
+inline thread_local bool t_countsAllocations = false;
 
 inline void CountAllocation(const volatile void*, std::size_t) {
-    if (g_countingAllocations.load(std::memory_order_relaxed))
+    if (t_countsAllocations && g_countingAllocations.load(std::memory_order_relaxed))
         g_allocationsCounted.fetch_add(1, std::memory_order_relaxed);
 }
 inline void IgnoreFree(const volatile void*) {}
@@ -46,11 +49,13 @@ inline bool InstallAllocationCounter() {
 
 inline void StartCountingAllocations() {
     g_allocationsCounted = 0;
+    t_countsAllocations = true;
     g_countingAllocations = true;
 }
 
 inline int StopCountingAllocations() {
     g_countingAllocations = false;
+    t_countsAllocations = false;
     return g_allocationsCounted.load();
 }
 
