@@ -540,12 +540,38 @@ void RenderSystem::Render() {
 
 namespace {
 
+// The points' bounds, as whole pixels with one of slack on each side for the rasteriser's
+// rounding.
+struct PixelBounds {
+    float loX = 0, loY = 0, hiX = -1, hiY = -1;
+
+    bool empty() const { return hiX < loX; }
+    void Grow(const SDL_FPoint& p) {
+        if (empty()) {
+            loX = hiX = p.x;
+            loY = hiY = p.y;
+        }
+        loX = std::min(loX, p.x);
+        hiX = std::max(hiX, p.x);
+        loY = std::min(loY, p.y);
+        hiY = std::max(hiY, p.y);
+    }
+    SDL_Rect Rect() const {
+        if (empty()) return {0, 0, 0, 0};
+        const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
+        const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
+        const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
+        const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
 // A hash of what the batches draw, and the pixels they can touch (in the layout's pixels).
 std::uint64_t HashBatches(const DrawContext::Batch* first, const DrawContext::Batch* last,
                           const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Rect& box) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    float loX = 0, loY = 0, hiX = -1, hiY = -1;
+    PixelBounds bounds;
     for (const DrawContext::Batch* b = first; b != last; ++b) {
         mix(reinterpret_cast<std::uintptr_t>(b->key));
         mix(reinterpret_cast<std::uintptr_t>(b->texture));
@@ -555,28 +581,9 @@ std::uint64_t HashBatches(const DrawContext::Batch* first, const DrawContext::Ba
         for (std::size_t i = 0; i < count; ++i) mix(words[i]);
         for (int i = 0; i < b->indexCount; ++i)
             mix(static_cast<std::uint32_t>(indices[static_cast<std::size_t>(b->firstIndex + i)]));
-        for (int i = 0; i < b->vertexCount; ++i) {
-            const SDL_FPoint& p = v[i].position;
-            if (hiX < loX) {
-                loX = hiX = p.x;
-                loY = hiY = p.y;
-            }
-            loX = std::min(loX, p.x);
-            hiX = std::max(hiX, p.x);
-            loY = std::min(loY, p.y);
-            hiY = std::max(hiY, p.y);
-        }
+        for (int i = 0; i < b->vertexCount; ++i) bounds.Grow(v[i].position);
     }
-    if (hiX < loX) {
-        box = {0, 0, 0, 0};
-    } else {
-        // A pixel of slack on each side for the rasteriser's rounding.
-        const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
-        const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
-        const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
-        const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
-        box = {x0, y0, x1 - x0, y1 - y0};
-    }
+    box = bounds.Rect();
     return h;
 }
 
@@ -640,17 +647,7 @@ void RenderSystem::AddChanges(std::size_t i) {
         AddDirty(_drawn[i].box);
         return;
     }
-    float loX = 0, loY = 0, hiX = -1, hiY = -1;
-    auto grow = [&](const SDL_FPoint& p) {
-        if (hiX < loX) {
-            loX = hiX = p.x;
-            loY = hiY = p.y;
-        }
-        loX = std::min(loX, p.x);
-        hiX = std::max(hiX, p.x);
-        loY = std::min(loY, p.y);
-        hiY = std::max(hiY, p.y);
-    };
+    PixelBounds changed;
     for (std::size_t k = 0; k < nowEnd - nowFirst; ++k) {
         const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
         const DrawContext::Batch& b = _keptBatches[keptFirst + k];
@@ -662,17 +659,13 @@ void RenderSystem::AddChanges(std::size_t i) {
             for (int c = 0; c < 3 && same; ++c) same = std::memcmp(&va[tri[t + c]], &vb[tri[t + c]], sizeof(SDL_Vertex)) == 0;
             if (same) continue;
             for (int c = 0; c < 3; ++c) {
-                grow(va[tri[t + c]].position);
-                grow(vb[tri[t + c]].position);
+                changed.Grow(va[tri[t + c]].position);
+                changed.Grow(vb[tri[t + c]].position);
             }
         }
     }
-    if (hiX < loX) return;  // only the order of equal triangles changed
-    const int x0 = static_cast<int>(std::floor(std::max(loX, -1e6f))) - 1;
-    const int y0 = static_cast<int>(std::floor(std::max(loY, -1e6f))) - 1;
-    const int x1 = static_cast<int>(std::ceil(std::min(hiX, 1e6f))) + 1;
-    const int y1 = static_cast<int>(std::ceil(std::min(hiY, 1e6f))) + 1;
-    AddDirty({x0, y0, x1 - x0, y1 - y0});
+    if (changed.empty()) return;  // only the order of equal triangles changed
+    AddDirty(changed.Rect());
 }
 
 void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
