@@ -8,6 +8,8 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "PeakMemory.h"
+
 int main(int argc, char** argv) {
     const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
     if (SDL_Init(window ? SDL_INIT_VIDEO : SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
@@ -25,14 +27,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    // The process's own peak (ru_maxrss would carry over the spawning bench's).
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long kb = 0;
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
-    if (f) std::fclose(f);
-    std::printf("0 %ld\n", kb);
+    std::printf("0 %ld\n", PeakKb());
     std::fflush(stdout);
     std::_Exit(0);  // like the game's child: the teardown is not part of the start
 }

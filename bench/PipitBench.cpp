@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PeakMemory.h"
 #include "app/GameTypes.h"
 #include "app/Options.h"
 #include "interactive/DropInputBase.h"
@@ -327,16 +328,20 @@ void CountMainSyncs(const std::string& scene) {
     constexpr int Frames = 1800;
     RunningScene run(scene, false, true);
     if (!run.ok) return;
-    long long syncs = 0;
-    {
-        Interactions acting(run.engine.world());
-        g_mainSyncs = 0;
-        g_countingSyncs = true;
+    // Half the frames of play, with the analytics sent now and then as a long visit does.
+    auto play = [&run](Interactions& acting) {
         for (int i = 0; i < Frames / 2; ++i) {
             acting.Tick();
             if (i % 300 == 299) Platform::AnalyticsClient::SendBufferedEvents();
             run.engine.Frame(Step);
         }
+    };
+    long long syncs = 0;
+    {
+        Interactions acting(run.engine.world());
+        g_mainSyncs = 0;
+        g_countingSyncs = true;
+        play(acting);
         Platform::SceneManager::LoadScene(scene);
         run.engine.Frame(Step);  // the load
         g_countingSyncs = false;
@@ -345,11 +350,7 @@ void CountMainSyncs(const std::string& scene) {
     Interactions acting(run.engine.world());
     g_mainSyncs = 0;
     g_countingSyncs = true;
-    for (int i = 0; i < Frames / 2; ++i) {
-        acting.Tick();
-        if (i % 300 == 299) Platform::AnalyticsClient::SendBufferedEvents();
-        run.engine.Frame(Step);
-    }
+    play(acting);
     g_countingSyncs = false;
     CostRow& row = g_costRows[scene + " play"];
     row.mainSyncs = static_cast<double>(syncs + g_mainSyncs.load());
@@ -373,18 +374,6 @@ void SceneLoad(benchmark::State& state, std::string scene) {
         if (!run.engine.scenes().LoadNow(scene, error)) return state.SkipWithError(error.c_str());
         run.engine.Frame(Step);  // the unload of the previous copy is part of a load
     }
-}
-
-// The process's own peak in KiB. Not getrusage's ru_maxrss: a spawned child shares the bench's
-// memory until exec, and the kernel carries that peak over.
-long PeakKb() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long kb = 0;
-    while (f && std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
-    if (f) std::fclose(f);
-    return kb;
 }
 
 // A fresh process: the game's own start-up from exec to the end of its first frame.
