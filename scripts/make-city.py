@@ -181,89 +181,16 @@ def cloud_path(cx, cy, w, h, bumps=5):
 
 # --- skeletons -------------------------------------------------------------------------------
 
-class Skeleton:
+class Skeleton(p1.Skeleton):
+    """The Park objects' skeleton writer, for content/art/city/ and content/skeletons/city/."""
+
     def __init__(self, name):
-        self.name = name
-        self.bones = []
-        self.slots = []
-        self.attachments = {}
-        self.animations = {}
+        super().__init__(name, folder="city")
         self.notes = {}  # for the manifest: what sits where
-
-    def bone(self, name, parent="root", x=0, y=0, rotation=0, sx=1, sy=1):
-        d = {"name": name}
-        if parent and name != "root":
-            d["parent"] = parent
-        for key, v, default in (("x", x, 0), ("y", y, 0), ("rotation", rotation, 0), ("scaleX", sx, 1),
-                                ("scaleY", sy, 1)):
-            if v != default:
-                d[key] = num(v)
-        self.bones.append(d)
-        return name
-
-    def slot(self, name, bone, attachments, setup="first", color=None):
-        """attachments: {attachment name: attachment}; setup: the one shown (None: nothing)."""
-        d = {"name": name, "bone": bone}
-        if setup == "first":
-            setup = next(iter(attachments)) if attachments else None
-        if setup:
-            d["attachment"] = setup
-        if color:
-            d["color"] = color
-        self.slots.append(d)
-        self.attachments[name] = dict(attachments)
-        return name
-
-    def svg(self, part, svg):
-        """Writes an SVG part under content/art/city/<skeleton>/ and answers its attachment."""
-        rel = "art/city/%s/%s.svg" % (self.name, part)
-        write_file(rel, svg.text())
-        return svg.attachment(rel)
 
     def part(self, slot_name, bone, svg, color=None):
         """A slot showing one SVG part of the same name."""
         return self.slot(slot_name, bone, {slot_name: self.svg(slot_name, svg)}, color=color)
-
-    def animation(self, name, duration):
-        a = Animation(duration)
-        self.animations[name] = a
-        return a
-
-    def write(self):
-        rel = "skeletons/city/%s.json" % self.name
-        one = lambda v: json.dumps(v, separators=(", ", ": "))
-        lines = ["{", '  "bones": [']
-        lines.append(",\n".join("    " + one(b) for b in self.bones))
-        lines += ["  ],", '  "slots": [']
-        lines.append(",\n".join("    " + one(s) for s in self.slots))
-        lines += ["  ],", '  "skins": {', '    "default": {', '      "attachments": {']
-        slot_lines = []
-        for slot, atts in self.attachments.items():
-            if not atts:
-                continue
-            inner = ",\n".join("          %s: %s" % (one(n), one(a)) for n, a in atts.items())
-            slot_lines.append("        %s: {\n%s\n        }" % (one(slot), inner))
-        lines.append(",\n".join(slot_lines))
-        lines += ["      }", "    }", "  },", '  "animations": {']
-        anim_lines = []
-        for name, anim in self.animations.items():
-            a = anim.json()
-            parts = ['    %s: {\n      "duration": %s' % (one(name), one(a["duration"]))]
-            for group in ("bones", "slots"):
-                if group not in a:
-                    continue
-                entries = []
-                for target, props in a[group].items():
-                    timelines = ",\n".join("          %s: %s" % (one(p), one(k)) for p, k in props.items())
-                    entries.append("        %s: {\n%s\n        }" % (one(target), timelines))
-                parts.append('      "%s": {\n%s\n      }' % (group, ",\n".join(entries)))
-            anim_lines.append(",\n".join(parts) + "\n    }")
-        lines.append(",\n".join(anim_lines))
-        lines += ["  }", "}"]
-        text = "\n".join(lines) + "\n"
-        json.loads(text)  # a slip in the writer shows here, not in the game
-        write_file(rel, text)
-        return rel
 
 
 # --- key helpers -------------------------------------------------------------------------------
