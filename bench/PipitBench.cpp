@@ -400,61 +400,17 @@ int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = t
     std::_Exit(0);  // the teardown is not part of start-up
 }
 
-bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, double& rssMb, bool headless = true) {
+// Runs argv to its end; its standard output comes back, its standard error goes to `errFile`
+// (with none, to the bench's own).
+bool Run(const std::vector<std::string>& args, std::string& out, const fs::path& errFile = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string mode = stayForRss ? "--child-rss" : "--child-first-frame";
-    if (stayForRss && !headless) mode = "--child-rss-window";
-    std::vector<char*> argv = {g_self.data(), mode.data(), const_cast<char*>(scene.c_str()), nullptr};
-    const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (rc != 0) {
-        close(pipeFds[0]);
-        return false;
-    }
-    char buffer[128] = {};
-    ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    long long t1 = 0;
-    long rssKb = 0;
-    if (n <= 0 || std::sscanf(buffer, "%lld %ld", &t1, &rssKb) != 2) return false;
-    startMs = static_cast<double>(t1 - std::chrono::duration_cast<std::chrono::nanoseconds>(t0).count()) / 1e6;
-    rssMb = static_cast<double>(rssKb) / 1024.0;
-    return true;
-}
-
-// Start, cold load and memory against an empty SDL program (bench/EmptySdl.cpp) in the same
-// run. Instructions are counted by callgrind, which this shared machine's timers cannot
-// spoil; without valgrind those cells stay empty.
-struct StartRow {
-    double startInstructions = NAN, firstDrawInstructions = NAN, coldLoadMs = NAN, coldLoadInstructions = NAN;
-    double peakHeadlessMb = NAN, peakWindowMb = NAN;
-};
-std::map<std::string, StartRow> g_startRows;
-struct Baseline {
-    double instructions = NAN, peakHeadlessMb = NAN, peakWindowMb = NAN;
-} g_empty;
-
-constexpr const char* EmptyScene = "BenchEmpty";
-
-// Runs argv to its end; its standard output comes back, its standard error goes to `errFile`.
-bool Run(const std::vector<std::string>& args, std::string& out, const fs::path& errFile) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!errFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -474,6 +430,34 @@ bool Run(const std::vector<std::string>& args, std::string& out, const fs::path&
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+bool SpawnChild(const std::string& scene, bool stayForRss, double& startMs, double& rssMb, bool headless = true) {
+    std::string mode = stayForRss ? "--child-rss" : "--child-first-frame";
+    if (stayForRss && !headless) mode = "--child-rss-window";
+    const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
+    std::string out;
+    long long t1 = 0;
+    long rssKb = 0;
+    if (!Run({g_self, mode, scene}, out) || std::sscanf(out.c_str(), "%lld %ld", &t1, &rssKb) != 2) return false;
+    startMs = static_cast<double>(t1 - std::chrono::duration_cast<std::chrono::nanoseconds>(t0).count()) / 1e6;
+    rssMb = static_cast<double>(rssKb) / 1024.0;
+    return true;
+}
+
+// Start, cold load and memory against an empty SDL program (bench/EmptySdl.cpp) in the same
+// run. Instructions are counted by callgrind, which this shared machine's timers cannot
+// spoil; without valgrind those cells stay empty.
+struct StartRow {
+    double startInstructions = NAN, firstDrawInstructions = NAN, coldLoadMs = NAN, coldLoadInstructions = NAN;
+    double peakHeadlessMb = NAN, peakWindowMb = NAN;
+};
+std::map<std::string, StartRow> g_startRows;
+struct Baseline {
+    double instructions = NAN, peakHeadlessMb = NAN, peakWindowMb = NAN;
+} g_empty;
+
+constexpr const char* EmptyScene = "BenchEmpty";
+
 
 enum class Count { All, Only, AllBut };
 
