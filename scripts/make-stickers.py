@@ -218,19 +218,19 @@ def frog(s):
 
 
 def turtle(s):
-    for x in (-0.55, 0.4):
-        s.crect(x, -0.42, 0.26, 0.36, LEAF, rx=0.11)
-    s.poly([(-0.82, -0.2), (-1.02, -0.3), (-0.8, -0.36)], LEAF)
-    s.path(smooth_closed([(0.55, -0.05), (0.75, 0.3), (1.02, 0.32), (1.05, 0.0), (0.85, -0.2)]), LEAF)
-    s.path(P("M", (-0.9, -0.25), "Q", (-0.85, 0.75), (0, 0.75), "Q", (0.85, 0.75), (0.9, -0.25), "Z"), GREEN)
+    for x in (-0.62, 0.22):
+        s.crect(x, -0.44, 0.28, 0.36, LEAF_LIGHT, rx=0.12)
+    s.poly([(-0.9, -0.18), (-1.05, -0.3), (-0.86, -0.34)], LEAF_LIGHT)
+    s.path(smooth_closed([(0.4, -0.2), (0.5, 0.2), (0.78, 0.5), (1.04, 0.3), (1.0, -0.05), (0.7, -0.22)]), LEAF_LIGHT)
+    s.path(P("M", (-0.98, -0.28), "Q", (-0.92, 0.68), (-0.22, 0.68), "Q", (0.5, 0.68), (0.56, -0.28), "Z"), GREEN)
     s.details()
-    s.crect(0, -0.25, 1.9, 0.16, LEAF_DARK, rx=0.08)
-    hexes = [(0, 0.28), (-0.48, 0.08), (0.48, 0.08), (-0.24, 0.48), (0.24, 0.48)]
-    for x, y in hexes:
-        s.poly([(x + 0.17 * math.cos(math.radians(a)), y + 0.15 * math.sin(math.radians(a)))
+    s.crect(-0.21, -0.27, 1.62, 0.16, LEAF_DARK, rx=0.08)
+    for x, y in [(-0.21, 0.24), (-0.62, 0.04), (0.2, 0.04), (-0.42, 0.46), (0.0, 0.46)]:
+        s.poly([(x + 0.16 * math.cos(math.radians(a)), y + 0.14 * math.sin(math.radians(a)))
                 for a in range(0, 360, 60)], LEAF_DARK, opacity=0.7)
-    eye(s, 0.86, 0.12, 0.12)
-    smile(s, 0.93, -0.06, 0.14, 0.05, 0.035)
+    eye(s, 0.8, 0.24, 0.14)
+    smile(s, 0.86, 0.0, 0.16, 0.05, 0.035)
+    s.ellipse(0.66, 0.04, 0.07, 0.045, CHEEK, opacity=0.8)
 
 
 def ladybug(s):
@@ -1350,18 +1350,17 @@ def radial(svg, gid, radius, stops):
 
 
 def book():
-    # The album open flat: a warm cover, a stack of page edges, two cream pages and the fold.
+    # The album open flat: a warm cover, the edges of the pages under it, two cream pages and
+    # the fold. Few big shapes: the rasteriser pays for every row a big shape spans.
     s = city.Svg(0, 0, 14, 9)
     COVER, COVER_DARK = "#E8684A", "#C24F37"
-    s.crect(7, 4.45, 13.8, 8.7, DARK, rx=0.5, opacity=0.16)
-    s.crect(7, 4.55, 13.8, 8.7, COVER_DARK, rx=0.5)
-    s.crect(7, 4.62, 13.6, 8.5, COVER, rx=0.45)
+    s.crect(7, 4.5, 13.8, 8.8, COVER_DARK, rx=0.5)
+    s.crect(7, 4.6, 13.6, 8.6, COVER, rx=0.45)
+    s.crect(7, 4.52, 12.9, 8.0, "#E9DCC0", rx=0.28)
     for k in (-1, 1):
-        for i, c in enumerate(("#E9DCC0", "#F3E8CF", CREAM)):
-            d = 0.1 * (2 - i)
-            s.crect(7 + k * 3.25, 4.6 - d, 6.3 + d, 7.9, c, rx=0.25)
-    s.crect(7, 4.6, 0.5, 7.9, "#EADBBB", rx=0.1)
-    s.crect(7, 4.6, 0.16, 7.9, "#D9C6A0")
+        s.crect(7 + k * 3.25, 4.6, 6.3, 7.9, CREAM, rx=0.25)
+    s.crect(7, 4.6, 0.5, 7.9, "#EADBBB")
+    s.crect(7, 4.6, 0.14, 7.9, "#D9C6A0")
     s.poly([(11.0, 1.2), (11.36, 1.2), (11.36, 0.02), (11.18, 0.2), (11.0, 0.02)], RED)
     for cx in (3.75, 10.25):
         for i in range(16):
@@ -1484,9 +1483,9 @@ def main():
     manifest = ["# Collectible stickers and journal art", "",
                 "Written by `scripts/make-stickers.py`; do not edit by hand. Sizes are the SVGs' natural "
                 "pixels. Every sticker is a 256 x 256 square: the picture with a white die-cut border and a "
-                "soft shadow below, about 236 pixels across. Its sound is "
+                "soft shadow below, centred and at most about 230 pixels across. Its sound is "
                 "`sounds/collectibles/sticker_<name>.wav` (mono, 16-bit, %d Hz, levelled as every other "
-                "sound of the game)." % RATE, "",
+                "sound of the game); the clip's name, `sticker_<name>`, is the key its counts are stored under." % RATE, "",
                 "## Stickers, in journal order", "",
                 "| # | group | sticker | size | shows | sound |", "|---|---|---|---|---|---|"]
     os.makedirs(os.path.join(ROOT, "art", "collectibles"), exist_ok=True)
