@@ -18,6 +18,7 @@ import math
 import os
 import random
 import sys
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -126,12 +127,6 @@ def eye(s, x, y, r, look=(0.0, -0.1)):
     s.circle(x + (look[0] - 0.2) * r, y + (look[1] - 0.25) * r, 0.1 * r, WHITE)
 
 
-def dot_eye(s, x, y, r):
-    """A small shiny eye for faces that are mostly something else (a duck, a whale)."""
-    s.circle(x, y, r, DARK)
-    s.circle(x + 0.3 * r, y + 0.35 * r, 0.35 * r, WHITE)
-
-
 def smile(s, x, y, w, h=None, width=0.05, color=DARK):
     h = w * 0.5 if h is None else h
     s.path(P("M", (x - w / 2, y), "Q", (x, y - h), (x + w / 2, y)), None, color, width)
@@ -140,11 +135,6 @@ def smile(s, x, y, w, h=None, width=0.05, color=DARK):
 def cheeks(s, x, y, r=0.09):
     s.ellipse(-x, y, r * 1.3, r, CHEEK, opacity=0.75)
     s.ellipse(x, y, r * 1.3, r, CHEEK, opacity=0.75)
-
-
-def mirror(points):
-    """A left half of points (top to bottom) and its mirror, as one closed outline."""
-    return points + [(-x, y) for x, y in reversed(points)]
 
 
 def shine(s, x, y, rx, ry, rotation=0, opacity=0.55):
@@ -527,23 +517,25 @@ def ball(s):
 
 
 def kite(s):
-    s.path(P("M", (0.0, -0.55), "Q", (0.45, -0.68), (0.2, -0.82), "Q", (-0.05, -0.95), (0.38, -0.98)), None, DARK, 0.035)
-    for x, y, c in [(0.3, -0.72, RED), (0.12, -0.92, GREEN)]:
-        s.poly([(x - 0.13, y + 0.08), (x, y), (x - 0.13, y - 0.08)], c)
-        s.poly([(x + 0.13, y + 0.08), (x, y), (x + 0.13, y - 0.08)], c)
-        s.circle(x, y, 0.035, c)
-    top, right, bottom, left = (0, 0.98), (0.62, 0.25), (0, -0.58), (-0.62, 0.25)
+    cx, cy = -0.12, 0.32
+    top, right, bottom, left = (cx, 1.0), (cx + 0.6, cy), (cx, -0.45), (cx - 0.6, cy)
+    s.path(P("M", bottom, "Q", (0.5, -0.5), (0.38, -0.7), "Q", (0.22, -0.92), (0.75, -0.92)), None, DARK, 0.045)
+    for x, y, c in [(0.36, -0.6, RED), (0.42, -0.88, GREEN)]:
+        s.poly([(x - 0.17, y + 0.1), (x, y), (x - 0.17, y - 0.1)], c)
+        s.poly([(x + 0.17, y + 0.1), (x, y), (x + 0.17, y - 0.1)], c)
+        s.circle(x, y, 0.045, c)
     s.poly([top, right, bottom, left], YELLOW)
     s.details()
-    s.poly([top, right, (0, 0.25)], RED)
-    s.poly([bottom, left, (0, 0.25)], RED)
-    s.poly([top, left, (0, 0.25)], BLUE)
-    s.poly([bottom, right, (0, 0.25)], BLUE)
+    middle = (cx, cy)
+    s.poly([top, right, middle], RED)
+    s.poly([bottom, left, middle], RED)
+    s.poly([top, left, middle], BLUE)
+    s.poly([bottom, right, middle], BLUE)
     s.line([top, bottom], WOOD_DARK, 0.035)
     s.line([left, right], WOOD_DARK, 0.035)
-    eye(s, -0.16, 0.38, 0.09)
-    eye(s, 0.16, 0.38, 0.09)
-    smile(s, 0, 0.16, 0.16, 0.06, 0.035)
+    eye(s, cx - 0.16, cy + 0.13, 0.09)
+    eye(s, cx + 0.16, cy + 0.13, 0.09)
+    smile(s, cx, cy - 0.09, 0.16, 0.06, 0.035)
 
 
 def yoyo(s):
@@ -902,7 +894,7 @@ STICKERS = [
 # whistle is shrill on a phone.
 
 tone, voice, mix, at, faded = snd.tone, snd.voice, snd.mix, snd.at, snd.faded
-noise, lowpass, bandpass, envelope, smooth, wobble = snd.noise, snd.lowpass, snd.bandpass, snd.envelope, snd.smooth, snd.wobble
+noise, lowpass, bandpass, envelope, smooth = snd.noise, snd.lowpass, snd.bandpass, snd.envelope, snd.smooth
 
 
 def partials(length, freq_at, amps, decay, attack=0.005, release=0.1):
@@ -1041,7 +1033,7 @@ def s_lion():
     rng = random.Random(103)
     n = 0.7
     growl = call(n, lambda t: 170 + 60 * math.sin(math.pi * min(t / 0.5, 1)) - 40 * smooth(t / n),
-                 [(500 + 300 * 0, 120, 1.0), (1100, 160, 0.7), (2500, 260, 0.3)],
+                 [(500, 120, 1.0), (1100, 160, 0.7), (2500, 260, 0.3)],
                  lambda t: envelope(t, n, 0.06, 0.25), tilt=0.6)
     growl = [g * (0.7 + 0.3 * math.sin(2 * math.pi * 32 * i / RATE)) for i, g in enumerate(growl)]
     breath = hiss(n, rng, lambda t: 900, 0.7, lambda t: 0.25 * envelope(t, n, 0.06, 0.25))
@@ -1200,7 +1192,6 @@ def s_robot():
 def s_top():
     # A top spinning up: a whirr whose wobble quickens, then winding down.
     n = 0.85
-    phase = [0.0]
 
     def f(t):
         return 300 + 150 * math.sin(math.pi * t / n)
@@ -1418,6 +1409,7 @@ def button_close():
     s.circle(0, -0.03, 0.64, "#C94A4A")
     s.circle(0, 0.02, 0.62, WHITE)
     s.circle(0, 0.02, 0.53, RED)
+    shine(s, -0.19, 0.27, 0.19, 0.085, 35, 0.45)
     for a in (45, -45):
         s.crect(0, 0.02, 0.62, 0.15, WHITE, rx=0.075, rotation=a)
     return s.text()
@@ -1474,7 +1466,6 @@ def svg_size(text):
 
 
 def wav_length(path):
-    import wave
     with wave.open(path) as w:
         return w.getnframes() / w.getframerate()
 
@@ -1500,7 +1491,6 @@ def main():
             snd.write("collectibles/sticker_" + name, SOUNDS[name]())
             length = wav_length(os.path.join(snd.OUT, "collectibles", "sticker_%s.wav" % name))
             w, h = svg_size(text)
-            doc = (SOUNDS[name].__doc__ or "").strip()
             manifest.append("| %d | %s | `%s.svg` | %d x %d | %s | `sticker_%s.wav`, %.2f s |" % (
                 n, group, name, w, h, what, name, length))
     manifest += ["", "## Journal", "", "In `content/art/journal/`.", "", "| file | size | shows |", "|---|---|---|"]
@@ -1537,9 +1527,6 @@ class SdlImage:
                 (self.sdl, "SDL_GetError", [], ctypes.c_char_p)]:
             f = getattr(lib, name)
             f.argtypes, f.restype = args, res
-
-    class Rect:
-        pass
 
     def rect(self, x, y, w, h):
         c = self.c
