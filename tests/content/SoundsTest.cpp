@@ -162,9 +162,10 @@ TEST(Sounds, LoudnessOfAFullScaleSineIsMinusThree) {
 TEST(Sounds, EveryShippedSoundIsAboutEquallyLoudAndNoneWhistles) {
     Content::SetRoot(PIPIT_SOURCE_CONTENT);
     std::map<std::string, double> loudness;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PIPIT_SOURCE_CONTENT) / "sounds")) {
+    const auto folder = std::filesystem::path(PIPIT_SOURCE_CONTENT) / "sounds";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".wav") continue;
-        const std::string path = "sounds/" + entry.path().filename().string();
+        const std::string path = "sounds/" + std::filesystem::relative(entry.path(), folder).generic_string();
         std::string error;
         const AudioClip* clip = AudioClips::Load(path, error);
         ASSERT_TRUE(clip && clip->frames() > 0) << path << ": " << error;
@@ -196,9 +197,9 @@ TEST(Sounds, EveryShippedSoundIsShortCleanAndClickFree) {
     Content::SetRoot(PIPIT_SOURCE_CONTENT);
     const auto folder = std::filesystem::path(PIPIT_SOURCE_CONTENT) / "sounds";
     bool any = false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".wav") continue;
-        const std::string path = "sounds/" + entry.path().filename().string();
+        const std::string path = "sounds/" + std::filesystem::relative(entry.path(), folder).generic_string();
         SCOPED_TRACE(path);
         any = true;
 
