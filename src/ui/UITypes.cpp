@@ -4,8 +4,8 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "sound/VolumeLisener.h"
 #include "ui/MenuWidgets.h"
-#include "ui/VolumeLisener.h"
 
 namespace UI {
 
