@@ -321,6 +321,12 @@ def parental_gate():
                           "children": children}]}
 
 
+def guard(oid):
+    """An OpenButton with no panel: the menu buttons' rule that a press on them shuts gameplay
+    input until it lifts or leaves, so tapping the rate-us screen does not send the bird there."""
+    return {"type": "UI.OpenButton", "fields": {"_button": oid}}
+
+
 def rate_us():
     """Placed active: at load it decides whether to stay. No shade: it asks, it does not hold
     the game up, and the buttons in the corners stay free."""
@@ -329,12 +335,14 @@ def rate_us():
     for i in range(5):
         oid = "star%d" % (i + 1)
         children.append({"id": oid, "name": "Rate Star %d" % (i + 1),
-                         "components": [rect([0.5, 0.5], [-360 + i * 180, 20], [165, 165]), image("art/menus/star_off.svg"), BUTTON,
+                         "components": [rect([0.5, 0.5], [-360 + i * 180, 20], [165, 165]), image("art/menus/star_off.svg"), BUTTON, guard(oid),
                                         {"type": "UI.Popup.StarRate.StarButton", "fields": {"_image": oid, "_button": oid}}]})
     children.append({"id": "rateButton", "name": "Rate Button",
-                     "components": [rect([0.5, 0.5], [0, -200], [460, 150]), image("art/menus/rate_button.svg"), BUTTON],
+                     "components": [rect([0.5, 0.5], [0, -200], [460, 150]), image("art/menus/rate_button.svg"), BUTTON, guard("rateButton")],
                      "children": [label("rateButtonText", "Rate Button Text", "Rate", [0, 6], [420, 120], 64, "#FFFFFF")]})
-    children.append(close_control("rateClose", "Rate Close", "rateUs"))
+    close = close_control("rateClose", "Rate Close", "rateUs")
+    close["components"].append(guard("rateClose"))
+    children.append(close)
     return {"id": "rateUs", "name": "Rate Us",
             "components": [stretch(),
                            {"type": "UI.Popup.StarRate.StarButtonLisener", "fields": {

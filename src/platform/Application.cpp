@@ -39,9 +39,10 @@ struct Openers {
     int running = 0;
     int lastPid = 0;
 };
+// Never destroyed: a reaper thread may still use it while the process exits.
 Openers& openers() {
-    static Openers o;
-    return o;
+    static Openers* o = new Openers;
+    return *o;
 }
 #endif
 

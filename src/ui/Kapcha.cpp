@@ -75,6 +75,9 @@ void KapchaScreen::ReadBounds() {
 void KapchaScreen::Awake() {
     SetFillActions({}, {}, {});
     ReadBounds();
+    if (_images.size() != _values.size())
+        Platform::Log::Write("KapchaScreen on '" + gameObject().name() + "': _images: expected 4 slots, has " +
+                             std::to_string(_images.size()) + "; no year can be entered");
     if (ButtonSetter* setter = _buttonSetter.get()) _numberButtons = setter->CreateButtons();
     for (const auto& ref : _numberButtons)
         if (NumberButton* button = ref.get()) button->Clicked.Subscribe<&KapchaScreen::OnNumberButtonClick>(this);
@@ -122,9 +125,9 @@ void KapchaScreen::SetSlot(int index, const Platform::Sprite* sprite) {
 }
 
 void KapchaScreen::OnNumberButtonClick(int value) {
-    // A fifth digit cannot come (the fourth closes the gate), but a scene with fewer than
-    // four slots must not write past the year.
-    if (_valueNumber >= static_cast<int>(_values.size())) return;
+    // A fifth digit cannot come (the fourth closes the gate); a gate with other than four
+    // slots takes none, so it never checks a year it could not show.
+    if (_valueNumber >= static_cast<int>(_values.size()) || _images.size() != _values.size()) return;
     _values[static_cast<std::size_t>(_valueNumber)] = value;
     SetSlot(_valueNumber, _selected);
     ++_valueNumber;

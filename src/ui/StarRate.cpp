@@ -99,7 +99,11 @@ void StarButtonLisener::OnRateButtonClick() {
         gate->SetFillActions(
             [url] {
                 if (!url.empty()) Platform::Application::OpenURL(url);
-                Platform::PlayerPrefs::SetString(LastShowKey, "\"" + Platform::Clock::Now().ToIso8601() + "\"");
+                // A JSON string: the quotes around the text.
+                std::string stored(1, '"');
+                stored += Platform::Clock::Now().ToIso8601();
+                stored += '"';
+                Platform::PlayerPrefs::SetString(LastShowKey, stored);
             },
             {}, {});
         gate->gameObject().SetActive(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScriptRunner.h"
 #include "platform/World.h"
@@ -272,6 +274,33 @@ TEST_F(MenuScreens, ALinkOpensAtOnceOrOnlyAfterARightYear) {
         EXPECT_EQ(OpenedSince(before), c.opened);
         EXPECT_FALSE(Shown("parentalGate"));
     }
+}
+
+// A link whose setting is missing opens nothing, and bounds that are not years accept no year;
+// each says so once, naming the settings file and the key.
+TEST_F(MenuScreens, BrokenMenuSettingsOpenNothingAndSaySoByName) {
+    content.Write("settings.json", R"({"webLinks": {"privacyPolicy": 7}, "parentalGate": {"minYear": "1930", "maxYear": 2008}})");
+    std::vector<std::string> log;
+    Platform::Log::SetSink([&log](std::string_view line) { log.emplace_back(line); });
+    Load();
+    Click("settingsButton");
+    const std::size_t before = Application::openedURLs().size();
+    Click("settingsPanel/linkPrivacy");
+    Click("settingsPanel/linkSite");
+    EXPECT_FALSE(Shown("parentalGate")) << "a parent asked for a year for a link that cannot open";
+    EXPECT_TRUE(OpenedSince(before).empty());
+    std::string ran;
+    OpenGate(ran);
+    Type("1985");
+    EXPECT_EQ(ran, "incorrect");
+    Platform::Log::SetSink({});
+    auto count = [&log](const std::string& words) {
+        return std::count_if(log.begin(), log.end(), [&words](const std::string& l) { return l.find(words) != std::string::npos; });
+    };
+    EXPECT_EQ(count("settings.json: parentalGate.minYear: expected a four-digit year"), 1);
+    EXPECT_EQ(count("settings.json: webLinks.privacyPolicy: missing or not a text"), 1);
+    EXPECT_EQ(count("settings.json: webLinks.studioSite: missing or not a text"), 1);
+    EXPECT_EQ(Gate()->minValue(), 0);
 }
 
 TEST_F(MenuScreens, TheRateUsScreenShowsUntilARatingAndOpensThePageForFiveStars) {
