@@ -141,6 +141,20 @@ def panel(key, title, button_x):
     ]
 
 
+# The rate-us screen under the menu's panels, the settings button and panel, and the parental
+# gate above every panel (prefabs/ui/, written by make-menus.py).
+RATE_US = [{"prefab": "ui/RateUs", "id": "rateUs",
+            "overrides": {"": {"components": {"UI.Popup.StarRate.StarButtonLisener": {"_kapchaScreen": "parentalGate"}}}}}]
+SETTINGS = [
+    {"prefab": "ui/SettingsButton", "id": "settingsButton",
+     "overrides": {"": {"components": {"UI.OpenButton": {"_panel": "settingsPanel"}}}}},
+    {"prefab": "ui/SettingsPanel", "id": "settingsPanel",
+     "overrides": {link: {"components": {"UI.VolumeSettingS.WebLink": {"_kapchaScreen": "parentalGate"}}}
+                   for link in ("linkSite", "linkPrivacy", "linkGames")}},
+]
+OVER_THE_MENU = [{"prefab": "ui/ParentalGate", "id": "parentalGate"}]
+
+
 def scene():
     objects = [
         {"id": "camera", "name": "Main Camera", "position": [0, 0, -10],
@@ -160,9 +174,11 @@ def scene():
              "components": [rect([0, 1], [110, -110], [140, 140]), image("art/city/ui/button_home.svg"), BUTTON,
                             {"type": "UI.MainMenuButton", "fields": {"_button": "menuButton", "_delay": 1.5}}]}]
     menu += [enter_button(e[0]) for e in ENTRANCES]
+    menu += RATE_US
     # Both buttons before both panels: an open panel's shade lies over every button.
-    journal, settings = panel("journal", "Journal", -270), panel("settings", "Settings", -110)
+    journal, settings = panel("journal", "Journal", -270), SETTINGS
     menu += journal[:1] + settings[:1] + journal[1:] + settings[1:]
+    menu += OVER_THE_MENU
     menu.append({"id": "cover", "name": "Transition Cover", "active": False, "scale": [0, 0, 1],
                  "components": [rect([0.5, 0.5], [0, 0], [420, 310]), image("art/city/ui/cover_cloud.svg", raycast=False),
                                 {"type": "City.ChangeLevelAnimation", "fields": {"_endScale": [9.5, 9.5, 1]}}]})

@@ -8,7 +8,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "ui/VolumeLisener.h"
+#include "sound/VolumeLisener.h"
 
 namespace Analytics {
 

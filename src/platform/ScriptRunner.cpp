@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputDevices.h"
@@ -134,7 +135,7 @@ std::string EventsSince(const std::vector<AnalyticsEvent>& events, std::size_t f
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine) : _engine(engine) {
+ScriptRunner::ScriptRunner(Engine& engine) : _engine(engine), _urlCursor(Application::openedURLs().size()) {
     RegisterBuiltins();
     AnalyticsClient::Reported().Subscribe(this, &ScriptRunner::OnReported);
 }
@@ -449,11 +450,31 @@ void ScriptRunner::RegisterBuiltins() {
                               e = "'" + l.args[0] + "' is " + (want ? "inactive" : "active");
                               return false;
                           }};
-    c["expect-url"] = {1, 1, [](ScriptRunner&, const Line& l, std::string& e) {
-                           if (Application::lastOpenedURL() == l.args[0]) return true;
+    // expect-url ADDRESS: the next address opened after the one this command last matched.
+    c["expect-url"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                           const auto& opened = Application::openedURLs();
+                           if (r._urlCursor < opened.size() && opened[r._urlCursor] == l.args[0]) {
+                               ++r._urlCursor;
+                               return true;
+                           }
                            e = "the last address opened is '" + Application::lastOpenedURL() + "'";
+                           if (r._urlCursor >= opened.size() && !opened.empty()) e += " (nothing opened since)";
                            return false;
                        }};
+    c["expect-no-url"] = {0, 0, [](ScriptRunner& r, const Line&, std::string& e) {
+                              const auto& opened = Application::openedURLs();
+                              if (r._urlCursor >= opened.size()) return true;
+                              e = "'" + opened[r._urlCursor] + "' was opened";
+                              return false;
+                          }};
+    // set-clock 2026-12-26T10:00:00+01:00: the wall clock game code reads, from now on.
+    c["set-clock"] = {1, 1, [](ScriptRunner&, const Line& l, std::string& e) {
+                          LocalDateTime now;
+                          if (!LocalDateTime::ParseIso8601(l.args[0], now))
+                              return e = "expected an ISO 8601 date-time with its offset, e.g. 2026-12-26T10:00:00+01:00", false;
+                          Clock::Set(now);
+                          return true;
+                      }};
     // expect-event NAME [key=value ...]: the next NAME after the last event matched has these values.
     c["expect-event"] = {1, -1, [](ScriptRunner& r, const Line& l, std::string& e) {
                              const std::string& name = l.args[0];

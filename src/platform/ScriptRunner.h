@@ -89,6 +89,8 @@ private:
     Status _forced = Status::Running;
     std::vector<AnalyticsEvent> _events;
     std::size_t _eventCursor = 0;
+    // Where expect-url looks next in Application::openedURLs().
+    std::size_t _urlCursor = 0;
 };
 
 }  // namespace Platform

@@ -13,7 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "ui/VolumeLisener.h"
+#include "sound/VolumeLisener.h"
 
 // A game run on a data dir of its own: the services prefab (funnel and sound switch) and two
 // scenes. Restart() ends the run and starts a fresh one on the same data dir, as a new

@@ -1,4 +1,4 @@
-#include "ui/VolumeLisener.h"
+#include "sound/VolumeLisener.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

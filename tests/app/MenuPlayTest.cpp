@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProcessRunner.h"
+#include "TestSupport.h"
+
+using TestSupport::RunProcess;
+
+namespace {
+
+// The real game, headless, in the City: the settings, the sound switch and the links behind
+// the parental gate, then the bird is free again.
+TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
+    TestSupport::TempDir dir;
+    dir.Write("play.txt",
+              "set-clock 2026-12-26T10:00:00+01:00\n"
+              "expect-scene City\n"
+              "within 2 expect-gate open\n"
+              "click \"Settings Button\"\n"
+              "within 0.5 expect-gate latched\n"
+              "click \"Sound Button\"\n"
+              "wait 0.1\n"
+              "click \"Studio Site Link\"\n"
+              "within 0.5 expect-active \"Parental Gate\" true\n"
+              "expect-no-url\n"
+              "click \"Gate Key 1\"\nclick \"Gate Key 9\"\nclick \"Gate Key 8\"\nclick \"Gate Key 5\"\n"
+              "within 0.5 expect-url https://pipit.example/\n"
+              "expect-active \"Parental Gate\" false\n"
+              "click \"Privacy Policy Link\"\n"
+              "within 0.5 expect-active \"Parental Gate\" true\n"
+              "click \"Gate Key 2\"\nclick \"Gate Key 0\"\nclick \"Gate Key 1\"\nclick \"Gate Key 0\"\n"
+              "within 0.5 expect-active \"Parental Gate\" false\n"
+              "expect-no-url\n"
+              "expect-gate latched\n"
+              // While the settings are open a held press moves nothing.
+              "press 1000 450\nwait 0.5\nrelease\n"
+              "expect-near Bird 4.5 -1.9 0.01\n"
+              "click \"Settings Close\"\n"
+              "within 0.5 expect-gate open\n"
+              "expect-active \"Settings Panel\" false\n"
+              "expect-event settings music=false\n"
+              "press 1000 450\n"
+              "within 3 expect-near Bird 8.49 -1.34 0.2\n"
+              "release\n"
+              "quit\n");
+    auto r = RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
+                         (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+}  // namespace
