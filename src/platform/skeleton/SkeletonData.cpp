@@ -155,8 +155,7 @@ private:
         return Read(*it, path, key, v);
     }
 
-    // Numbers, texts, colours and points read as scene fields do, with the same messages;
-    // numbers and texts, by far the most, without the detour through a library document.
+    // Numbers, texts, colours and points read as scene fields do, with the same messages.
     template <class T>
     bool Value(const JsonNode& j, const FieldPath& path, std::string_view key, T& v) {
         return Field(j, path, key, v, false);
@@ -175,7 +174,7 @@ private:
             return true;
         } else {
             LoadContext ctx;
-            FieldCodec<T>::Read(v, it->ToJson(), ctx);
+            FieldCodec<T>::Read(v, *it, ctx);
             if (!ctx.failed()) return true;
             std::string message = ctx.error();
             if (message.rfind(": ", 0) == 0) message.erase(0, 2);
