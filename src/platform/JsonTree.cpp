@@ -109,8 +109,14 @@ public:
 
 private:
     void Space() {
-        while (_p < _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+        while (_p < _end && IsSpace[static_cast<unsigned char>(*_p)]) ++_p;
     }
+
+    static constexpr auto IsSpace = [] {
+        std::array<bool, 256> space{};
+        space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
+        return space;
+    }();
 
     bool String(std::string_view& out) {
         const char* start = ++_p;
