@@ -5,6 +5,7 @@
 #include "platform/Content.h"
 #include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
+#include "platform/JsonTree.h"
 
 namespace Platform {
 
@@ -60,16 +61,18 @@ DataAsset* AssetDatabase::LoadNew(std::string_view id, std::string& error) {
                     : "no asset '" + std::string(id) + "' (" + file + " cannot be read)";
         return nullptr;
     }
-    Json j;
+    JsonTree tree;
+    bool parsed = false;
     try {
-        ParseJson(text, j);
+        tree.Parse(text);
+        parsed = true;
     } catch (const JsonTooBig& e) {
         error = file + ": " + e.what();
         return nullptr;
     } catch (const Json::exception&) {
-        j = Json::value_t::discarded;
     }
-    if (j.is_discarded() || !j.is_object()) {
+    const JsonNode& j = tree.root();
+    if (!parsed || !j.is_object()) {
         error = file + ": not valid JSON";
         return nullptr;
     }
@@ -78,14 +81,14 @@ DataAsset* AssetDatabase::LoadNew(std::string_view id, std::string& error) {
         error = file + ": field 'type': expected the asset's type name";
         return nullptr;
     }
-    const TypeInfo* type = TypeRegistry::Instance().Find(typeIt->get<std::string>());
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeIt->text());
     if (!type || type->kind != TypeKind::Asset || !type->create) {
-        error = file + ": field 'type': unknown data asset type '" + typeIt->get<std::string>() + "'";
+        error = file + ": field 'type': unknown data asset type '" + std::string(typeIt->text()) + "'";
         return nullptr;
     }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "type" && it.key() != "fields") {
-            error = file + ": unknown key '" + it.key() + "'";
+            error = file + ": unknown key '" + std::string(it.key()) + "'";
             return nullptr;
         }
     std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(type->create().release()));

@@ -16,6 +16,7 @@
 
 #include "platform/Fields.h"
 #include "platform/JsonNumbers.h"
+#include "platform/JsonTree.h"
 
 namespace Platform {
 
@@ -23,26 +24,36 @@ std::string JsonKind(const Json& j);
 // A float as the shortest decimal that reads back to it (0.6f is 0.6, not 0.6000000238).
 Json FloatJson(float v);
 
+// Reads a field through its codec. A codec written for the library's document still reads,
+// through a copy of the value.
+template <class T>
+void ReadField(T& v, const JsonNode& j, LoadContext& ctx) {
+    if constexpr (requires { FieldCodec<T>::Read(v, j, ctx); })
+        FieldCodec<T>::Read(v, j, ctx);
+    else
+        FieldCodec<T>::Read(v, j.ToJson(), ctx);
+}
+
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static void Read(bool& v, const Json& j, LoadContext& ctx) {
+    static void Read(bool& v, const JsonNode& j, LoadContext& ctx) {
         if (!j.is_boolean()) return ctx.Fail("expected true or false, got " + JsonKind(j));
-        v = j.get<bool>();
+        v = j.boolean();
     }
     static Json Write(const bool& v) { return v; }
 };
 
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
-    static void Read(int& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
+    static void Read(int& v, const JsonNode& j, LoadContext& ctx) {
+        if (j.is_integer()) {
             std::optional<int> n = IntFromJson(j);
             if (!n) return ctx.Fail("integer out of range");
             v = *n;
             return;
         }
-        if (j.is_number_float()) {
-            double d = j.get<double>();
+        if (j.kind() == JsonNode::Kind::Float) {
+            double d = j.number();
             if (d == std::floor(d) && std::fabs(d) < 2147483647.0) {
                 v = static_cast<int>(d);
                 return;
@@ -55,55 +66,55 @@ struct FieldCodec<int> : PlainCopy<int> {
 
 template <>
 struct FieldCodec<float> : PlainCopy<float> {
-    static void Read(float& v, const Json& j, LoadContext& ctx) {
+    static void Read(float& v, const JsonNode& j, LoadContext& ctx) {
         if (!j.is_number()) return ctx.Fail("expected a number, got " + JsonKind(j));
-        if (!InFloatRange(j.get<double>())) return ctx.Fail("number out of range");
-        v = static_cast<float>(j.get<double>());
+        if (!InFloatRange(j.number())) return ctx.Fail("number out of range");
+        v = static_cast<float>(j.number());
     }
     static Json Write(const float& v) { return FloatJson(v); }
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static void Read(std::string& v, const Json& j, LoadContext& ctx) {
+    static void Read(std::string& v, const JsonNode& j, LoadContext& ctx) {
         if (!j.is_string()) return ctx.Fail("expected a text, got " + JsonKind(j));
-        v = j.get<std::string>();
+        v = j.text();
     }
     static Json Write(const std::string& v) { return v; }
 };
 
 template <>
 struct FieldCodec<Vector2> : PlainCopy<Vector2> {
-    static void Read(Vector2& v, const Json& j, LoadContext& ctx);
+    static void Read(Vector2& v, const JsonNode& j, LoadContext& ctx);
     static Json Write(const Vector2& v) { return Json::array({FloatJson(v.x), FloatJson(v.y)}); }
 };
 
 template <>
 struct FieldCodec<Vector3> : PlainCopy<Vector3> {
-    static void Read(Vector3& v, const Json& j, LoadContext& ctx);
+    static void Read(Vector3& v, const JsonNode& j, LoadContext& ctx);
     static Json Write(const Vector3& v) { return Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 };
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] with components from 0 to 1.
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
-    static void Read(Color& v, const Json& j, LoadContext& ctx);
+    static void Read(Color& v, const JsonNode& j, LoadContext& ctx);
     static Json Write(const Color& v);
 };
 
 template <NamedEnum E>
 struct FieldCodec<E> : PlainCopy<E> {
-    static void Read(E& v, const Json& j, LoadContext& ctx) {
+    static void Read(E& v, const JsonNode& j, LoadContext& ctx) {
         if (j.is_string()) {
             for (const auto& [name, value] : EnumNames<E>::values)
-                if (name == j.get<std::string>()) {
+                if (name == j.text()) {
                     v = value;
                     return;
                 }
-            return ctx.Fail("'" + j.get<std::string>() + "' is not a " + TypeName<E>() + " value");
+            return ctx.Fail("'" + std::string(j.text()) + "' is not a " + TypeName<E>() + " value");
         }
-        if (j.is_number_integer()) {
-            auto n = j.get<std::int64_t>();
+        if (j.is_integer()) {
+            auto n = j.integer();
             for (const auto& [name, value] : EnumNames<E>::values)
                 if (static_cast<std::int64_t>(value) == n) {
                     v = value;
@@ -122,13 +133,13 @@ struct FieldCodec<E> : PlainCopy<E> {
 
 template <>
 struct FieldCodec<LayerMask> : PlainCopy<LayerMask> {
-    static void Read(LayerMask& v, const Json& j, LoadContext& ctx);
+    static void Read(LayerMask& v, const JsonNode& j, LoadContext& ctx);
     static Json Write(const LayerMask& v) { return v.value; }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static void Read(std::vector<T>& v, const Json& j, LoadContext& ctx) {
+    static void Read(std::vector<T>& v, const JsonNode& j, LoadContext& ctx) {
         if (!j.is_array()) return ctx.Fail("expected a list, got " + JsonKind(j));
         // Sized once: deferred references keep pointers to the elements.
         v.clear();
@@ -136,7 +147,7 @@ struct FieldCodec<std::vector<T>> {
         std::string field = ctx.where.field;
         for (std::size_t i = 0; i < j.size() && !ctx.failed(); ++i) {
             ctx.where.field = field + "[" + std::to_string(i) + "]";
-            FieldCodec<T>::Read(v[i], j[i], ctx);
+            ReadField(v[i], j[i], ctx);
         }
         if (!ctx.failed()) ctx.where.field = field;
     }
@@ -198,13 +209,13 @@ void BindReference(Ref<T>& ref, const std::string& id, LoadContext& ctx) {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
+    static void Read(Ref<T>& v, const JsonNode& j, LoadContext& ctx) {
         v.Reset();
         if (j.is_null()) return;
         if (!j.is_string()) return ctx.Fail("expected a reference id, got " + JsonKind(j));
         Ref<T>* target = &v;
         ctx.DeferReference(
-            j.get<std::string>(),
+            std::string(j.text()),
             [target](LoadContext& c, const std::string& fullId) { BindReference(*target, fullId, c); },
             !std::is_base_of_v<DataAsset, T>);
     }
@@ -243,15 +254,15 @@ concept ContentResource = requires(std::string_view path, std::string& error, co
 
 template <ContentResource R>
 struct FieldCodec<const R*> : PlainCopy<const R*> {
-    static void Read(const R*& v, const Json& j, LoadContext& ctx) {
+    static void Read(const R*& v, const JsonNode& j, LoadContext& ctx) {
         v = nullptr;
-        const std::string kind(R::ResourceKind);
         if (j.is_null()) return;
+        const std::string kind(R::ResourceKind);
         if (!j.is_string()) return ctx.Fail("expected a " + kind + " path, got " + JsonKind(j));
-        std::string path = j.get<std::string>();
+        const std::string_view path = j.text();
         std::string error;
         v = R::LoadResource(path, error);
-        if (!v) ctx.Fail("cannot load " + kind + " '" + path + "': " + error);
+        if (!v) ctx.Fail("cannot load " + kind + " '" + std::string(path) + "': " + error);
     }
     static Json Write(const R* v) { return v ? Json(std::string(v->path())) : Json(nullptr); }
 };
@@ -268,14 +279,15 @@ template <DescribedRecord T>
 const TypeInfo& RecordType();
 
 // Reads the members of `j` into the described fields of `owner`; an unknown member is an error.
-void ReadFields(const TypeInfo& type, void* owner, const Json& j, LoadContext& ctx);
+// `skip`: a member that is not a field, read by the caller.
+void ReadFields(const TypeInfo& type, void* owner, const JsonNode& j, LoadContext& ctx, std::string_view skip = {});
 Json WriteFields(const TypeInfo& type, const void* owner);
 
 // Members are defined in the class: clang refuses out-of-line members of a constrained
 // partial specialisation.
 template <DescribedRecord T>
 struct FieldCodec<T> {
-    static void Read(T& v, const Json& j, LoadContext& ctx) {
+    static void Read(T& v, const JsonNode& j, LoadContext& ctx) {
         if (!j.is_object()) return ctx.Fail("expected an object, got " + JsonKind(j));
         ReadFields(RecordType<T>(), &v, j, ctx);
     }
@@ -295,8 +307,8 @@ public:
     TypeBuilder& Field(const char* name, M C::*member) {
         FieldInfo f;
         f.name = name;
-        f.read = [member](void* owner, const Json& j, LoadContext& ctx) {
-            FieldCodec<M>::Read(static_cast<T*>(owner)->*member, j, ctx);
+        f.read = [member](void* owner, const JsonNode& j, LoadContext& ctx) {
+            ReadField(static_cast<T*>(owner)->*member, j, ctx);
         };
         f.write = [member](const void* owner) { return FieldCodec<M>::Write(static_cast<const T*>(owner)->*member); };
         f.copy = [member](void* dst, const void* src, const CloneMap& map) {

@@ -96,7 +96,7 @@ void LoadContext::ResolveReferences() {
     if (!_failed) where = saved;
 }
 
-static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
+static bool ReadFloats(const JsonNode& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
     if (!j.is_array() || j.size() < min || j.size() > max) {
         ctx.Fail("expected a list of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
                  " numbers, got " + JsonKind(j));
@@ -107,28 +107,28 @@ static bool ReadFloats(const Json& j, float* out, std::size_t min, std::size_t m
             ctx.Fail("expected a number at position " + std::to_string(i) + ", got " + JsonKind(j[i]));
             return false;
         }
-        if (!InFloatRange(j[i].get<double>())) {
+        if (!InFloatRange(j[i].number())) {
             ctx.Fail("number out of range at position " + std::to_string(i));
             return false;
         }
-        out[i] = static_cast<float>(j[i].get<double>());
+        out[i] = static_cast<float>(j[i].number());
     }
     return true;
 }
 
-void FieldCodec<Vector2>::Read(Vector2& v, const Json& j, LoadContext& ctx) {
+void FieldCodec<Vector2>::Read(Vector2& v, const JsonNode& j, LoadContext& ctx) {
     float f[2] = {0, 0};
     if (ReadFloats(j, f, 2, 2, ctx)) v = {f[0], f[1]};
 }
 
-void FieldCodec<Vector3>::Read(Vector3& v, const Json& j, LoadContext& ctx) {
+void FieldCodec<Vector3>::Read(Vector3& v, const JsonNode& j, LoadContext& ctx) {
     float f[3] = {0, 0, 0};
     if (ReadFloats(j, f, 2, 3, ctx)) v = {f[0], f[1], f[2]};
 }
 
-void FieldCodec<Color>::Read(Color& v, const Json& j, LoadContext& ctx) {
+void FieldCodec<Color>::Read(Color& v, const JsonNode& j, LoadContext& ctx) {
     if (j.is_string()) {
-        const std::string s = j.get<std::string>();
+        const std::string_view s = j.text();
         auto hex = [](char c) -> int {
             if (c >= '0' && c <= '9') return c - '0';
             if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -150,7 +150,7 @@ void FieldCodec<Color>::Read(Color& v, const Json& j, LoadContext& ctx) {
                 }
             }
         }
-        return ctx.Fail("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
+        return ctx.Fail("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + std::string(s) + "\"");
     }
     float f[4] = {1, 1, 1, 1};
     if (ReadFloats(j, f, 3, 4, ctx)) v = {f[0], f[1], f[2], f[3]};
@@ -162,32 +162,36 @@ Json FieldCodec<Color>::Write(const Color& v) {
     return std::string(buf);
 }
 
-void FieldCodec<LayerMask>::Read(LayerMask& v, const Json& j, LoadContext& ctx) {
-    if (j.is_number_unsigned() || j.is_number_integer()) {
-        if (j.is_number_integer() && j.get<std::int64_t>() < 0) return ctx.Fail("a layer mask is not negative");
-        if (j.get<std::uint64_t>() > 0xFFFFFFFFull) return ctx.Fail("a layer mask has 32 bits");
-        v.value = static_cast<std::uint32_t>(j.get<std::uint64_t>());
+void FieldCodec<LayerMask>::Read(LayerMask& v, const JsonNode& j, LoadContext& ctx) {
+    if (j.is_integer()) {
+        if (j.kind() == JsonNode::Kind::Integer && j.integer() < 0) return ctx.Fail("a layer mask is not negative");
+        if (j.unsigned_integer() > 0xFFFFFFFFull) return ctx.Fail("a layer mask has 32 bits");
+        v.value = static_cast<std::uint32_t>(j.unsigned_integer());
         return;
     }
     if (!j.is_array()) return ctx.Fail("expected a list of layer names, got " + JsonKind(j));
     v.value = 0;
-    for (const Json& e : j) {
+    for (const JsonNode& e : j) {
         if (!e.is_string()) return ctx.Fail("expected a layer name, got " + JsonKind(e));
-        int index = ctx.layerIndex ? ctx.layerIndex(e.get<std::string>()) : -1;
-        if (index < 0) return ctx.Fail("unknown layer '" + e.get<std::string>() + "'");
+        int index = ctx.layerIndex ? ctx.layerIndex(e.text()) : -1;
+        if (index < 0) return ctx.Fail("unknown layer '" + std::string(e.text()) + "'");
         v.value |= 1u << index;
     }
 }
 
-void ReadFields(const TypeInfo& type, void* owner, const Json& j, LoadContext& ctx) {
+void ReadFields(const TypeInfo& type, void* owner, const JsonNode& j, LoadContext& ctx, std::string_view skip) {
     if (!j.is_object()) return ctx.Fail("expected an object of fields, got " + JsonKind(j));
     std::string outerField = ctx.where.field;
     for (auto it = j.begin(); it != j.end() && !ctx.failed(); ++it) {
-        ctx.where.field = outerField.empty() ? it.key() : outerField + "." + it.key();
+        if (!skip.empty() && it.key() == skip) continue;
+        if (outerField.empty())
+            ctx.where.field = it.key();
+        else
+            ctx.where.field.assign(outerField).append(".").append(it.key());
         const FieldInfo* f = type.FindField(it.key());
         if (!f) return ctx.Fail("unknown field of " + type.name);
-        if (outerField.empty()) ctx.BeginField(owner, it.key());
-        f->read(owner, it.value(), ctx);
+        if (outerField.empty()) ctx.BeginField(owner, ctx.where.field);
+        f->read(owner, *it, ctx);
     }
     if (!ctx.failed()) ctx.where.field = outerField;
 }

@@ -107,7 +107,7 @@ private:
 };
 
 // Field codecs. Specialise FieldCodec<T> to add a field kind:
-//   static void Read(T&, const Json&, LoadContext&);  static Json Write(const T&);
+//   static void Read(T&, const JsonNode&, LoadContext&);  static Json Write(const T&);
 //   static void Copy(T& dst, const T& src, const CloneMap&);
 template <class T, class Enable = void>
 struct FieldCodec;

@@ -1,6 +1,7 @@
 #include "platform/JsonTree.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -65,12 +66,13 @@ std::string JsonKind(const JsonNode& j) {
 
 namespace {
 
+// Most numbers in content have a few digits: up to 15 of them and a power of ten up to 22 are
+// exact doubles, so one multiply or divide rounds as a full parse does.
+constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The fast parser has checked the number's grammar already.
 bool ReadDouble(const char* first, const char* last, double& out) {
-    // Most numbers in content have a few digits: up to 15 of them and a power of ten up to
-    // 22 are exact doubles, so one multiply or divide rounds as a full parse does.
-    constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* p = first;
     const bool negative = *p == '-';
     if (negative) ++p;
@@ -107,23 +109,30 @@ public:
 
 private:
     void Space() {
-        while (_p < _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+        while (_p < _end && IsSpace[static_cast<unsigned char>(*_p)]) ++_p;
     }
+
+    static constexpr auto IsSpace = [] {
+        std::array<bool, 256> space{};
+        space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
+        return space;
+    }();
 
     bool String(std::string_view& out) {
         const char* start = ++_p;
-        while (_p < _end) {
-            const auto c = static_cast<unsigned char>(*_p);
-            if (c == '"') {
-                out = std::string_view(start, static_cast<std::size_t>(_p - start));
-                ++_p;
-                return true;
-            }
-            if (c == '\\' || c < 0x20 || c >= 0x80) return false;
-            ++_p;
-        }
-        return false;
+        while (_p < _end && !StringStop[static_cast<unsigned char>(*_p)]) ++_p;
+        if (_p == _end || *_p != '"') return false;  // an escape, a control or non-ASCII byte
+        out = std::string_view(start, static_cast<std::size_t>(_p - start));
+        ++_p;
+        return true;
     }
+
+    // The bytes that end a plain text's run: the quote, and what the plain parser leaves to the library.
+    static constexpr auto StringStop = [] {
+        std::array<bool, 256> stop{};
+        for (int c = 0; c < 256; ++c) stop[static_cast<std::size_t>(c)] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+        return stop;
+    }();
 
     bool Literal(std::string_view word) {
         if (static_cast<std::size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) return false;
@@ -210,27 +219,44 @@ bool FastParser::Value(int depth, CloseFn& close) {
         return Literal(c == 't' ? "true" : "false");
     }
     if (c == 'n') return Literal("null");
-    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, its significant digits gathered on the way.
     const char* start = _p;
-    if (*_p == '-') ++_p;
+    const bool negative = *_p == '-';
+    if (negative) ++_p;
     if (_p == _end || !Digit(*_p)) return false;
+    std::uint64_t digits = 0;  // wraps past 19 digits, where `count` says it is not used
+    int count = 0, scale = 0;
     if (*_p == '0') ++_p;
     else
-        while (_p < _end && Digit(*_p)) ++_p;
-    bool integral = true;
+        for (; _p < _end && Digit(*_p); ++_p, ++count) digits = digits * 10 + static_cast<unsigned>(*_p - '0');
+    bool integral = true, exponent = false;
     if (_p < _end && *_p == '.') {
         integral = false;
         if (++_p == _end || !Digit(*_p)) return false;
-        while (_p < _end && Digit(*_p)) ++_p;
+        for (; _p < _end && Digit(*_p); ++_p, --scale)
+            if (digits != 0 || *_p != '0') digits = digits * 10 + static_cast<unsigned>(*_p - '0'), ++count;
     }
     if (_p < _end && (*_p == 'e' || *_p == 'E')) {
         integral = false;
+        exponent = true;
         ++_p;
         if (_p < _end && (*_p == '+' || *_p == '-')) ++_p;
         if (_p == _end || !Digit(*_p)) return false;
         while (_p < _end && Digit(*_p)) ++_p;
     }
     // As the library: unsigned when not negative, signed when negative, else a double.
+    if (integral && count <= 19 && (!negative || digits <= (std::uint64_t{1} << 63))) {
+        A::Kind(n) = negative ? K::Integer : K::Unsigned;
+        A::Integer(n) = negative ? static_cast<std::int64_t>(0 - digits) : static_cast<std::int64_t>(digits);
+        A::Number(n) = negative ? static_cast<double>(A::Integer(n)) : static_cast<double>(digits);
+        return true;
+    }
+    if (!integral && !exponent && count <= 15 && scale >= -22) {  // exact as ReadDouble's quick way
+        const double v = static_cast<double>(digits) / Pow10[-scale];
+        A::Kind(n) = K::Float;
+        A::Number(n) = negative ? -v : v;
+        return true;
+    }
     if (integral && *start != '-') {
         std::uint64_t u = 0;
         if (std::from_chars(start, _p, u).ec == std::errc()) {
@@ -255,14 +281,25 @@ bool FastParser::Value(int depth, CloseFn& close) {
     return true;
 }
 
+namespace {
+
+// Keys nearly always differ in their first byte: no call for those.
+bool KeyLess(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
+}
+
+}  // namespace
+
 void JsonTree::Close(JsonNode& container, std::size_t start) {
     const std::size_t first = _nodes.size();
     _nodes.insert(_nodes.end(), _pending.begin() + static_cast<std::ptrdiff_t>(start), _pending.end());
     _pending.resize(start);
     if (container._kind == JsonNode::Kind::Object) {
         auto begin = _nodes.begin() + static_cast<std::ptrdiff_t>(first);
-        auto byKey = [](const JsonNode& a, const JsonNode& b) { return a._key < b._key; };
-        if (!std::is_sorted(begin, _nodes.end(), [](const JsonNode& a, const JsonNode& b) { return a._key <= b._key; })) {
+        auto byKey = [](const JsonNode& a, const JsonNode& b) { return KeyLess(a._key, b._key); };
+        // Sorted with no key twice: nothing to do.
+        if (!std::is_sorted(begin, _nodes.end(), [](const JsonNode& a, const JsonNode& b) { return !KeyLess(b._key, a._key); })) {
             if (_nodes.end() - begin <= 16) {
                 // Stable, and without the buffer stable_sort takes.
                 for (auto i = begin + 1; i != _nodes.end(); ++i)

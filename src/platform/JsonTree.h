@@ -39,12 +39,18 @@ public:
 
     Kind kind() const { return _kind; }
     bool is_null() const { return _kind == Kind::Null; }
+    bool is_boolean() const { return _kind == Kind::Boolean; }
     bool is_string() const { return _kind == Kind::String; }
     bool is_array() const { return _kind == Kind::Array; }
     bool is_object() const { return _kind == Kind::Object; }
     bool is_number() const { return _kind == Kind::Integer || _kind == Kind::Unsigned || _kind == Kind::Float; }
+    bool is_integer() const { return _kind == Kind::Integer || _kind == Kind::Unsigned; }  // signed or not
 
-    double number() const { return _number; }
+    bool boolean() const { return _boolean; }
+    double number() const { return _number; }  // any number as a double
+    // An integer's value: Unsigned ones above the signed range wrap, as the library's get does.
+    std::int64_t integer() const { return is_integer() ? _integer : 0; }
+    std::uint64_t unsigned_integer() const { return static_cast<std::uint64_t>(integer()); }
     std::string_view text() const { return _kind == Kind::String ? _text : std::string_view(); }  // a string's value
 
     // Elements of a list or members of an object; nothing for other values.
@@ -88,7 +94,11 @@ public:
     void Parse(std::string_view text);
     // Only a plain text (no escapes, ASCII, no error): false, and an empty tree, otherwise.
     bool ParsePlain(std::string_view text);
-    const JsonNode& root() const { return _nodes.back(); }
+    // Null when nothing was parsed.
+    const JsonNode& root() const {
+        static const JsonNode none;
+        return _nodes.empty() ? none : _nodes.back();
+    }
 
 private:
     void Adopt(const nlohmann::json& j);

@@ -9,6 +9,7 @@
 #include "platform/Content.h"
 #include "platform/FieldCodecs.h"
 #include "platform/JsonFile.h"
+#include "platform/JsonTree.h"
 #include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/World.h"
@@ -23,9 +24,15 @@ constexpr const char* ComponentKeys[] = {"type", "id", "enabled", "fields"};
 constexpr const char* OverrideKeys[] = {"name", "active", "layer", "position", "rotation", "scale", "components"};
 
 template <std::size_t N>
-bool Allowed(const std::string& key, const char* const (&keys)[N]) {
+bool Allowed(std::string_view key, const char* const (&keys)[N]) {
     return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
 }
+
+// A prefab's file, parsed once per load; the tree points into the text.
+struct PrefabDocument {
+    std::string text;
+    JsonTree tree;
+};
 
 class Builder final : public ReferenceResolver {
 public:
@@ -42,17 +49,19 @@ public:
 
     SceneLoader::Result BuildScene(const std::string& text, const std::string& file) {
         _ctx.where = {file, "", "", ""};
-        Json j = Parse(text, file);
-        if (!_ctx.failed()) {
+        JsonTree tree;
+        if (Parse(text, file, tree)) {
+            const JsonNode& j = tree.root();
             if (!j.is_object()) {
                 _ctx.Fail("expected an object with an 'objects' list");
             } else {
                 for (auto it = j.begin(); it != j.end(); ++it)
-                    if (it.key() != "objects") return Fail("unknown key '" + it.key() + "'");
-                if (!j.contains("objects") || !j.at("objects").is_array()) {
+                    if (it.key() != "objects") return Fail("unknown key '" + std::string(it.key()) + "'");
+                auto objects = j.find("objects");
+                if (objects == j.end() || !objects->is_array()) {
                     _ctx.Fail("expected an 'objects' list");
                 } else {
-                    for (const Json& o : j.at("objects")) {
+                    for (const JsonNode& o : *objects) {
                         if (_ctx.failed()) break;
                         BuildObject(o, nullptr, "", file);
                     }
@@ -63,10 +72,9 @@ public:
     }
 
     SceneLoader::Result BuildPrefab(std::string_view prefab, std::string_view instanceId) {
-        Json instance = Json::object();
-        const Json name = std::string(prefab);
+        const JsonNode instance;  // nothing set at the instance
         _ctx.where = {"content/prefabs/" + std::string(prefab) + ".json", "", "", ""};
-        BuildInstance(instance, name, std::string(instanceId), nullptr, "", _ctx.where.file);
+        BuildInstance(instance, std::string(prefab), std::string(instanceId), nullptr, "", _ctx.where.file);
         return Finish();
     }
 
@@ -103,28 +111,30 @@ private:
         _missing.push_back({std::string(kind), std::string(path), _ctx.where.object, std::move(message)});
     }
 
-    Json Parse(const std::string& text, const std::string& file) {
+    // `text` must outlive `tree`.
+    bool Parse(const std::string& text, const std::string& file, JsonTree& tree) {
         try {
-            Json j;
-            ParseJson(text, j);
-            return j;
+            tree.Parse(text);
+            return true;
         } catch (const JsonTooBig& e) {
             _ctx.where = {file, "", "", ""};
             _ctx.Fail(e.what());
-            return {};
+            return false;
         } catch (const Json::exception& e) {  // a syntax error, or a number too big for a double
             std::string what = e.what();
             auto pos = what.find("] ");
             _ctx.where = {file, "", "", ""};
             _ctx.Fail("not valid JSON: " + (pos == std::string::npos ? what : what.substr(pos + 2)));
-            return {};
+            return false;
         }
     }
 
-    const Json* LoadPrefabJson(const std::string& name) {
+    const JsonNode* LoadPrefabJson(const std::string& name) {
         auto it = _prefabs.find(name);
-        if (it != _prefabs.end()) return &it->second;
-        std::string text, error;
+        if (it != _prefabs.end()) return &it->second->tree.root();
+        auto document = std::make_unique<PrefabDocument>();
+        std::string& text = document->text;
+        std::string error;
         const std::string relative = "prefabs/" + name + ".json";
         if (!Content::IsSafeRelative(name) || !Content::ReadText(relative, text, error, Content::MaxJsonBytes)) {
             if (Content::IsSafeRelative(name) && Content::Present(relative)) {
@@ -136,18 +146,17 @@ private:
             return nullptr;
         }
         LoadLocation saved = _ctx.where;
-        Json j = Parse(text, "content/prefabs/" + name + ".json");
-        if (_ctx.failed()) return nullptr;
+        if (!Parse(text, "content/prefabs/" + name + ".json", document->tree)) return nullptr;
         _ctx.where = saved;
-        if (!j.is_object()) {
+        if (!document->tree.root().is_object()) {
             _ctx.where = {"content/prefabs/" + name + ".json", "", "", ""};
             _ctx.Fail("expected one object");
             return nullptr;
         }
-        return &(_prefabs[name] = std::move(j));
+        return &(_prefabs[name] = std::move(document))->tree.root();
     }
 
-    bool ReadTransform(const Json& j, Transform& t) {
+    bool ReadTransform(const JsonNode& j, Transform& t) {
         std::string savedField = _ctx.where.field;
         if (auto p = j.find("position"); p != j.end()) {
             _ctx.where.field = "position";
@@ -158,8 +167,8 @@ private:
         if (auto r = j.find("rotation"); r != j.end() && !_ctx.failed()) {
             _ctx.where.field = "rotation";
             Vector3 v;
-            if (r->is_number() && InFloatRange(r->get<double>()))
-                v = {0, 0, r->get<float>()};
+            if (r->is_number() && InFloatRange(r->number()))
+                v = {0, 0, static_cast<float>(r->number())};
             else
                 FieldCodec<Vector3>::Read(v, *r, _ctx);
             t.SetLocalEulerAngles(v);
@@ -167,8 +176,8 @@ private:
         if (auto s = j.find("scale"); s != j.end() && !_ctx.failed()) {
             _ctx.where.field = "scale";
             Vector3 v{1, 1, 1};
-            if (s->is_number() && InFloatRange(s->get<double>()))
-                v = {s->get<float>(), s->get<float>(), 1};
+            if (s->is_number() && InFloatRange(s->number()))
+                v = {static_cast<float>(s->number()), static_cast<float>(s->number()), 1};
             else
                 FieldCodec<Vector3>::Read(v, *s, _ctx);
             t.SetLocalScale(v);
@@ -177,39 +186,40 @@ private:
         return !_ctx.failed();
     }
 
-    bool ReadCommon(const Json& j, GameObject& go) {
+    bool ReadCommon(const JsonNode& j, GameObject& go) {
         auto fail = [&](const char* field, std::string message) {
             FailAt(field, std::move(message));
             return false;
         };
         if (auto n = j.find("name"); n != j.end()) {
             if (!n->is_string()) return fail("name", "expected a text");
-            go.SetName(n->get<std::string>());
+            go.SetName(std::string(n->text()));
         }
         if (auto a = j.find("active"); a != j.end()) {
             if (!a->is_boolean()) return fail("active", "expected true or false");
-            go.SetActive(a->get<bool>());
+            go.SetActive(a->boolean());
         }
         if (auto l = j.find("layer"); l != j.end()) {
-            int index = l->is_string() ? ProjectSettings::LayerIndex(l->get<std::string>()) : -1;
-            if (index < 0) return fail("layer", "unknown layer " + l->dump());
+            int index = l->is_string() ? ProjectSettings::LayerIndex(l->text()) : -1;
+            if (index < 0) return fail("layer", "unknown layer " + l->ToJson().dump());
             go.SetLayer(index);
         }
         return ReadTransform(j, go.transform());
     }
 
-    void ReadComponents(const Json& list, GameObject& go, const std::string& prefix) {
+    void ReadComponents(const JsonNode& list, GameObject& go, const std::string& prefix) {
         if (!list.is_array()) return FailAt("components", "expected a list");
-        for (const Json& cj : list) {
+        for (const JsonNode& cj : list) {
             if (_ctx.failed()) return;
             _ctx.where.component.clear();
             _ctx.where.field.clear();
             if (!cj.is_object()) return FailAt("components", "expected an object per component");
             for (auto it = cj.begin(); it != cj.end(); ++it)
-                if (!Allowed(it.key(), ComponentKeys)) return _ctx.Fail("unknown key '" + it.key() + "' of a component");
+                if (!Allowed(it.key(), ComponentKeys))
+                    return _ctx.Fail("unknown key '" + std::string(it.key()) + "' of a component");
             auto typeIt = cj.find("type");
             if (typeIt == cj.end() || !typeIt->is_string()) return _ctx.Fail("a component without a 'type'");
-            const std::string typeName = typeIt->get<std::string>();
+            const std::string_view typeName = typeIt->text();
             _ctx.where.component = typeName;
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
             if (!type || type->kind != TypeKind::Component) return _ctx.Fail("unknown component type");
@@ -218,11 +228,11 @@ private:
             Component* c = go.AddComponent(*type);
             if (auto id = cj.find("id"); id != cj.end()) {
                 if (!id->is_string()) return FailAt("id", "expected a text");
-                c->SetComponentId(id->get<std::string>());
+                c->SetComponentId(std::string(id->text()));
             }
             if (auto en = cj.find("enabled"); en != cj.end()) {
                 if (!en->is_boolean()) return FailAt("enabled", "expected true or false");
-                c->SetEnabled(en->get<bool>());
+                c->SetEnabled(en->boolean());
             }
             if (auto f = cj.find("fields"); f != cj.end()) {
                 std::string savedPrefix = _ctx.idPrefix;
@@ -249,7 +259,7 @@ private:
     }
 
     // `instanceRoot`: a prefab's root read in place of its instance, whose id it takes.
-    GameObject* BuildObject(const Json& j, Transform* parent, const std::string& prefix, const std::string& file,
+    GameObject* BuildObject(const JsonNode& j, Transform* parent, const std::string& prefix, const std::string& file,
                             bool instanceRoot = false) {
         _ctx.where = {file, "", "", ""};
         if (!j.is_object()) return _ctx.Fail("expected an object"), nullptr;
@@ -265,22 +275,24 @@ private:
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!Allowed(it.key(), ObjectKeys)) {
                 _ctx.where.object = Label(j, prefix, instanceRoot);
-                return _ctx.Fail("unknown key '" + it.key() + "'"), nullptr;
+                return _ctx.Fail("unknown key '" + std::string(it.key()) + "'"), nullptr;
             }
         std::string id;
         if (auto idIt = instanceRoot ? j.end() : j.find("id"); idIt != j.end()) {
-            if (!idIt->is_string() || idIt->get<std::string>().empty() ||
-                idIt->get<std::string>().find_first_of("#/@~") != std::string::npos) {
+            if (!idIt->is_string() || idIt->text().empty() || idIt->text().find_first_of("#/@~") != std::string_view::npos) {
                 _ctx.where.object = Label(j, prefix, instanceRoot);
                 return FailAt("id", "expected a text without '#', '/', '@' or '~'"), nullptr;
             }
-            id = idIt->get<std::string>();
+            id = idIt->text();
         }
-        if (auto p = j.find("prefab"); p != j.end()) return BuildInstance(j, *p, id, parent, prefix, file);
+        if (auto p = j.find("prefab"); p != j.end()) {
+            if (!p->is_string()) return FailAt("prefab", "expected a prefab name"), nullptr;
+            return BuildInstance(j, std::string(p->text()), id, parent, prefix, file);
+        }
         if (j.contains("overrides")) return _ctx.Fail("'overrides' belong to a prefab instance"), nullptr;
 
         std::string name = id.empty() ? std::string("Object") : id;
-        if (auto n = j.find("name"); n != j.end() && n->is_string()) name = n->get<std::string>();
+        if (auto n = j.find("name"); n != j.end() && n->is_string()) name = n->text();
         const std::string fullId = id.empty() ? "" : prefix + id;
         _ctx.where.object = fullId.empty() ? name : fullId;
         GameObject* go = NewObject(fullId, name, parent);
@@ -289,17 +301,15 @@ private:
         if (_ctx.failed()) return nullptr;
         if (auto children = j.find("children"); children != j.end()) {
             if (!children->is_array()) return FailAt("children", "expected a list"), nullptr;
-            for (const Json& c : *children) {
+            for (const JsonNode& c : *children) {
                 if (!BuildObject(c, &go->transform(), prefix, file)) return nullptr;
             }
         }
         return go;
     }
 
-    GameObject* BuildInstance(const Json& j, const Json& prefabName, std::string id, Transform* parent,
+    GameObject* BuildInstance(const JsonNode& j, const std::string& name, std::string id, Transform* parent,
                               const std::string& prefix, const std::string& file) {
-        if (!prefabName.is_string()) return FailAt("prefab", "expected a prefab name"), nullptr;
-        const std::string name = prefabName.get<std::string>();
         _ctx.where.object = id.empty() ? name : prefix + id;
         if (std::find(_prefabStack.begin(), _prefabStack.end(), name) != _prefabStack.end()) {
             std::string chain;
@@ -308,7 +318,7 @@ private:
         }
         if (j.contains("components") || j.contains("children"))
             return _ctx.Fail("a prefab instance changes its objects through 'overrides'"), nullptr;
-        const Json* prefab = LoadPrefabJson(name);
+        const JsonNode* prefab = LoadPrefabJson(name);
         if (!prefab) return nullptr;
         if (id.empty()) id = name + "~" + std::to_string(++_anonymousInstances);
         const std::string instanceId = prefix + id;
@@ -317,7 +327,7 @@ private:
 
         // The prefab's root becomes the instance: its own id is replaced by the instance id.
         std::string rootLocalId;
-        if (auto rid = prefab->find("id"); rid != prefab->end() && rid->is_string()) rootLocalId = rid->get<std::string>();
+        if (auto rid = prefab->find("id"); rid != prefab->end() && rid->is_string()) rootLocalId = rid->text();
         _prefabStack.push_back(name);
         GameObject* go = BuildObject(*prefab, parent, innerPrefix, prefabFile, true);
         _prefabStack.pop_back();
@@ -332,33 +342,34 @@ private:
         _ctx.where = {file, instanceId, "", ""};
         if (!j.contains("name")) {
             auto n = prefab->find("name");
-            go->SetName(n != prefab->end() && n->is_string() ? n->get<std::string>() : name);
+            go->SetName(n != prefab->end() && n->is_string() ? std::string(n->text()) : name);
         }
         if (!ReadCommon(j, *go)) return nullptr;
         if (auto o = j.find("overrides"); o != j.end()) {
             if (!o->is_object()) return FailAt("overrides", "expected an object"), nullptr;
             for (auto it = o->begin(); it != o->end(); ++it) {
-                const std::string targetId = it.key().empty() ? instanceId : innerPrefix + it.key();
+                const std::string targetId = it.key().empty() ? instanceId : innerPrefix + std::string(it.key());
                 _ctx.where = {file, targetId, "", ""};
                 GameObject* target = FindObject(targetId);
                 if (!target || !target->transform().IsChildOf(go->transform()))
-                    return _ctx.Fail("no object '" + it.key() + "' in prefab '" + name + "'"), nullptr;
-                if (!ApplyOverride(it.value(), *target, prefix)) return nullptr;
+                    return _ctx.Fail("no object '" + std::string(it.key()) + "' in prefab '" + name + "'"), nullptr;
+                if (!ApplyOverride(*it, *target, prefix)) return nullptr;
             }
         }
         return go;
     }
 
-    bool ApplyOverride(const Json& o, GameObject& target, const std::string& prefix) {
+    bool ApplyOverride(const JsonNode& o, GameObject& target, const std::string& prefix) {
         if (!o.is_object()) return _ctx.Fail("expected an object of overrides"), false;
         for (auto it = o.begin(); it != o.end(); ++it)
-            if (!Allowed(it.key(), OverrideKeys)) return _ctx.Fail("unknown key '" + it.key() + "' of an override"), false;
+            if (!Allowed(it.key(), OverrideKeys))
+                return _ctx.Fail("unknown key '" + std::string(it.key()) + "' of an override"), false;
         if (!ReadCommon(o, target)) return false;
         auto comps = o.find("components");
         if (comps == o.end()) return true;
         if (!comps->is_object()) return FailAt("components", "expected an object keyed by component"), false;
         for (auto it = comps->begin(); it != comps->end(); ++it) {
-            _ctx.where.component = it.key();
+            _ctx.where.component = std::string(it.key());
             Component* c = nullptr;
             for (const auto& comp : target.components())
                 if (comp->componentId() == it.key() || comp->Type().name == it.key() ||
@@ -368,19 +379,15 @@ private:
                 }
             if (!c || c == &target.transform()) return _ctx.Fail("no such component on the object"), false;
             // Beside the fields, "enabled" is the component's own switch, never a field.
-            const Json* fields = &it.value();
-            Json rest;
-            if (auto en = fields->is_object() ? fields->find("enabled") : fields->end(); en != fields->end()) {
+            const JsonNode& fields = *it;
+            if (auto en = fields.find("enabled"); en != fields.end()) {
                 if (!en->is_boolean()) return FailAt("enabled", "expected true or false"), false;
-                c->SetEnabled(en->get<bool>());
-                rest = *fields;
-                rest.erase("enabled");
-                fields = &rest;
+                c->SetEnabled(en->boolean());
             }
             // Values given at the instance name objects of the scene around it.
             std::string savedPrefix = _ctx.idPrefix;
             _ctx.idPrefix = prefix;
-            ReadFields(c->Type(), c, *fields, _ctx);
+            ReadFields(c->Type(), c, fields, _ctx, "enabled");
             _ctx.idPrefix = savedPrefix;
             if (_ctx.failed()) return false;
         }
@@ -388,9 +395,9 @@ private:
         return true;
     }
 
-    static std::string Label(const Json& j, const std::string& prefix, bool instanceRoot = false) {
-        if (!instanceRoot && j.contains("id") && j["id"].is_string()) return prefix + j["id"].get<std::string>();
-        if (j.contains("name") && j["name"].is_string()) return j["name"].get<std::string>();
+    static std::string Label(const JsonNode& j, const std::string& prefix, bool instanceRoot = false) {
+        if (auto id = j.find("id"); !instanceRoot && id != j.end() && id->is_string()) return prefix + std::string(id->text());
+        if (auto name = j.find("name"); name != j.end() && name->is_string()) return std::string(name->text());
         return "?";
     }
 
@@ -398,7 +405,7 @@ private:
     LoadContext _ctx;
     std::vector<std::unique_ptr<GameObject>> _staged;
     std::unordered_map<std::string, GameObject*> _byId;
-    std::unordered_map<std::string, Json> _prefabs;
+    std::unordered_map<std::string, std::unique_ptr<PrefabDocument>> _prefabs;
     std::vector<std::string> _prefabStack;
     int _anonymousInstances = 0;
     int _depth = 0;

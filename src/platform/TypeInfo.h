@@ -13,6 +13,7 @@ namespace Platform {
 
 class Object;
 class Component;
+class JsonNode;
 class LoadContext;
 class CloneMap;
 
@@ -20,7 +21,7 @@ class CloneMap;
 // JSON, how a dump writes it, and how a run-time copy of an object tree copies it.
 struct FieldInfo {
     std::string name;
-    std::function<void(void* owner, const nlohmann::json& value, LoadContext& ctx)> read;
+    std::function<void(void* owner, const JsonNode& value, LoadContext& ctx)> read;
     std::function<nlohmann::json(const void* owner)> write;
     std::function<void(void* dst, const void* src, const CloneMap& map)> copy;
 };

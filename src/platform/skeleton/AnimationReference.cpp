@@ -40,23 +40,23 @@ std::string AnimationReference::ToString() const {
     return out;
 }
 
-void FieldCodec<AnimationReference>::Read(AnimationReference& v, const Json& j, LoadContext& ctx) {
+void FieldCodec<AnimationReference>::Read(AnimationReference& v, const JsonNode& j, LoadContext& ctx) {
     v = {};
     if (j.is_null()) return;
     std::string error;
     if (j.is_string()) {
-        if (!AnimationReference::Parse(j.get<std::string>(), v, error)) ctx.Fail(error);
+        if (!AnimationReference::Parse(j.text(), v, error)) ctx.Fail(error);
         return;
     }
     if (!j.is_object())
         return ctx.Fail("expected an animation reference (\"path#animation\" or an object), got " + JsonKind(j));
     auto skeleton = j.find("skeleton"), animation = j.find("animation");
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "skeleton" && it.key() != "animation") return ctx.Fail("unknown key '" + it.key() + "'");
+        if (it.key() != "skeleton" && it.key() != "animation")
+            return ctx.Fail("unknown key '" + std::string(it.key()) + "'");
     if (skeleton == j.end() || !skeleton->is_string()) return ctx.Fail("'skeleton' must be a skeleton path");
     if (animation == j.end() || !animation->is_string()) return ctx.Fail("'animation' must be an animation name");
-    if (!AnimationReference::Resolve(skeleton->get<std::string>(), animation->get<std::string>(), v, error))
-        ctx.Fail(error);
+    if (!AnimationReference::Resolve(skeleton->text(), animation->text(), v, error)) ctx.Fail(error);
 }
 
 Json FieldCodec<AnimationReference>::Write(const AnimationReference& v) {

@@ -39,7 +39,7 @@ private:
 
 template <>
 struct FieldCodec<AnimationReference> : PlainCopy<AnimationReference> {
-    static void Read(AnimationReference& v, const Json& j, LoadContext& ctx);
+    static void Read(AnimationReference& v, const JsonNode& j, LoadContext& ctx);
     static Json Write(const AnimationReference& v);
 };
 

@@ -155,8 +155,7 @@ private:
         return Read(*it, path, key, v);
     }
 
-    // Numbers, texts, colours and points read as scene fields do, with the same messages;
-    // numbers and texts, by far the most, without the detour through a library document.
+    // Numbers, texts, colours and points read as scene fields do, with the same messages.
     template <class T>
     bool Value(const JsonNode& j, const FieldPath& path, std::string_view key, T& v) {
         return Field(j, path, key, v, false);
@@ -175,7 +174,7 @@ private:
             return true;
         } else {
             LoadContext ctx;
-            FieldCodec<T>::Read(v, it->ToJson(), ctx);
+            FieldCodec<T>::Read(v, *it, ctx);
             if (!ctx.failed()) return true;
             std::string message = ctx.error();
             if (message.rfind(": ", 0) == 0) message.erase(0, 2);
@@ -410,16 +409,51 @@ private:
         return true;
     }
 
+    // Most of a file: a well-formed bone key read in one pass over its members. False for
+    // anything else, which the careful reading below then words.
+    static bool QuickKey(const JsonNode& k, bool rotate, float previous, FloatKey& key) {
+        if (!k.is_object()) return false;
+        bool time = false, angle = false;
+        for (auto it = k.begin(); it != k.end(); ++it) {
+            const std::string_view name = it.key();
+            if (name == "curve") {
+                const std::string_view c = it->text();  // empty unless a text
+                if (c == "linear") key.curve = CurveKind::Linear;
+                else if (c == "stepped") key.curve = CurveKind::Stepped;
+                else if (c == "easeInOut") key.curve = CurveKind::EaseInOut;
+                else return false;
+                continue;
+            }
+            if (!it->is_number() || !InFloatRange(it->number())) return false;
+            const float v = static_cast<float>(it->number());
+            if (name == "time") time = true, key.time = v;
+            else if (rotate && name == "angle") angle = true, key.a = v;
+            else if (!rotate && name == "x") key.a = v;
+            else if (!rotate && name == "y") key.b = v;
+            else return false;
+        }
+        return time && (angle || !rotate) && key.time >= 0 && key.time >= previous;
+    }
+
     bool ReadBoneTimeline(const JsonNode& j, const FieldPath& p, BoneTimeline& t, float& end) {
         if (!KeyList(j, p)) return false;
         const bool rotate = t.property == BoneProperty::Rotate;
         const float fallback = t.property == BoneProperty::Scale ? 1.0f : 0.0f;
         float previous = 0;
+        t.keys.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            const FieldPath kp = Index(p, i);
             const JsonNode& k = j[i];
             FloatKey key;
             key.a = key.b = fallback;
+            if (QuickKey(k, rotate, previous, key)) {
+                previous = key.time;
+                t.keys.push_back(key);
+                continue;
+            }
+            // Read again field by field, for the message.
+            key = FloatKey{};
+            key.a = key.b = fallback;
+            const FieldPath kp = Index(p, i);
             if (!KeyBase(k, kp, key.time, previous, &key.curve)) return false;
             if (rotate) {
                 if (!Keys(k, kp, {"time", "curve", "angle"}) || !Number(k, kp, "angle", key.a, true)) return false;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "TestSupport.h"
 #include "platform/FieldCodecs.h"
+#include "platform/JsonTree.h"
 #include "platform/SceneLoader.h"
 
 using namespace Platform;
@@ -35,7 +36,10 @@ TEST_F(RenderSprite, FieldReadsContentPathsAndNamesTheBrokenOnes) {
         LoadContext ctx;
         ctx.where.file = "content/scenes/T.json";
         const Sprite* sprite = nullptr;
-        FieldCodec<const Sprite*>::Read(sprite, c.value, ctx);
+        const std::string text = c.value.dump();
+        JsonTree tree;
+        tree.Parse(text);
+        FieldCodec<const Sprite*>::Read(sprite, tree.root(), ctx);
         if (c.error.empty()) {
             EXPECT_FALSE(ctx.failed()) << ctx.error();
             EXPECT_EQ(FieldCodec<const Sprite*>::Write(sprite), c.value);
