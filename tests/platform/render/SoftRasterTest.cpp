@@ -100,7 +100,7 @@ TEST(SoftRaster, TexturesAreSampledTintedAndBlended) {
     // 2x1: opaque blue, then fully transparent white.
     std::uint32_t texels[2] = {0xFF0000FFu, 0x00FFFFFFu};
     const SoftRaster::Image texture{texels, 2, 2, 1};
-    constexpr SDL_Color White{255, 255, 255, 255}, HalfWhite{255, 255, 255, 128}, Green{0, 255, 0, 255};
+    constexpr SDL_Color White{255, 255, 255, 255}, HalfWhite{255, 255, 255, 128}, GreenTint{0, 255, 0, 255};
     struct Case {
         const char* name;
         SDL_Color color;
@@ -111,7 +111,7 @@ TEST(SoftRaster, TexturesAreSampledTintedAndBlended) {
         {"plain", White, false, false, 0xFF0000FFu, Back},
         {"mirrored", White, true, false, Back, 0xFF0000FFu},
         {"half see-through", HalfWhite, false, false, 0xFF1020B0u, Back},
-        {"tinted green", Green, false, false, 0xFF000000u, Back},
+        {"tinted green", GreenTint, false, false, 0xFF000000u, Back},
         {"turned a little", White, false, true, 0xFF0000FFu, Back},
     };
     for (const Case& c : cases) {
