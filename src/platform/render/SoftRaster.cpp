@@ -265,6 +265,20 @@ void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_
                 for (int x = x0; x < x1; ++x) row[x] = Over(row[x], flat);
             continue;
         }
+        if (texture && uniform) {
+            // The common case (a sprite or a skeleton's part): texel coordinates in 16.16.
+            auto fixed = [](double t) { return static_cast<std::int64_t>(std::clamp(t, -1e9, 1e9) * 65536.0); };
+            std::int64_t u = fixed(pu.At(xc, yc, ax, ay)), w = fixed(pv.At(xc, yc, ax, ay));
+            const std::int64_t du = fixed(pu.dx), dw = fixed(pv.dx);
+            const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16, wMax = static_cast<std::int64_t>(th - 1) << 16;
+            for (int x = x0; x < x1; ++x, u += du, w += dw) {
+                const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
+                const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
+                const u32 texel = texture->pixels[ty * texture->pitch + tx];
+                if (texel >> 24) row[x] = Over(row[x], Tint(texel, flat));
+            }
+            continue;
+        }
         float r = 0, g = 0, bl = 0, al = 0, u = 0, w = 0;
         const float dr = static_cast<float>(pr.dx), dg = static_cast<float>(pg.dx), db = static_cast<float>(pb.dx),
                     da = static_cast<float>(pa.dx), du = static_cast<float>(pu.dx), dw = static_cast<float>(pv.dx);
