@@ -869,15 +869,26 @@ SDL_Texture* RenderSystem::MakeTexture(SDL_Surface* surface) {
     SDL_Texture* texture = nullptr;
     if (_ctx._software) {
         // A streaming texture of the software renderer is a surface it hands out when locked.
+        // The pixels are converted straight into the texture: no third copy of a big raster.
         texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-        SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                                ? surface
-                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (texture && (!argb || SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0)) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool filled = false;
+        if (texture && !surface->format->palette && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+            filled = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                       SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+            SDL_UnlockTexture(texture);
+        } else if (texture) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            filled = argb && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0;
+            if (argb) SDL_FreeSurface(argb);
+        }
+        if (texture && !filled) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
-        if (argb && argb != surface) SDL_FreeSurface(argb);
     } else {
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
     }
