@@ -77,7 +77,25 @@ void SoftRaster::Fill(u32 argb) {
 void SoftRaster::Draw(const Image* texture, const SDL_Vertex* v, const int* indices, int indexCount) {
     if (_x0 >= _x1 || _y0 >= _y1) return;
     if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+    const float loX = static_cast<float>(_x0 - 2), hiX = static_cast<float>(_x1 + 2);
+    const float loY = static_cast<float>(_y0 - 2), hiY = static_cast<float>(_y1 + 2);
     for (int i = 0; i + 2 < indexCount;) {
+        // Most triangles of a renderer that reaches a dirty rectangle lie outside it: two at a
+        // time, so a rectangle's halves stay together.
+        if (i + 5 < indexCount) {
+            bool left = true, right = true, above = true, below = true;
+            for (int k = 0; k < 6; ++k) {
+                const SDL_FPoint& p = v[indices[i + k]].position;
+                left = left && p.x < loX;
+                right = right && p.x > hiX;
+                above = above && p.y < loY;
+                below = below && p.y > hiY;
+            }
+            if (left || right || above || below) {
+                i += 6;
+                continue;
+            }
+        }
         if (i + 5 < indexCount && Rectangle(texture, v, indices + i)) {
             i += 6;
             continue;
