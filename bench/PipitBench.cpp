@@ -357,9 +357,11 @@ void CountMainSyncs(const std::string& scene) {
     row.frames = Frames + 1;
 }
 
-void SoftwareFrame(benchmark::State& state, std::string scene) {
+// `ownRaster` false: the kept canvas drawn by SDL's own triangle routines, for comparison.
+void SoftwareFrame(benchmark::State& state, std::string scene, bool ownRaster) {
     RunningScene run(scene, true, false);
     if (!run.ok) return state.SkipWithError("scene did not start");
+    run.engine.render().SetOwnRaster(ownRaster);
     for (auto _ : state) {
         run.Next();
         run.engine.render().DrawFrame();
@@ -734,7 +736,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene, 1)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("NullFrame/" + scene + CopiesSuffix).c_str(), NullFrame, scene, ObjectCopies)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene)
+        benchmark::RegisterBenchmark(("SoftwareFrame/" + scene).c_str(), SoftwareFrame, scene, true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("SoftwareFrame/" + scene + " sdl").c_str(), SoftwareFrame, scene, false)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMicrosecond);
         // A scene without interactive objects skips this one and gets no "acting" row.

@@ -647,7 +647,8 @@ void RenderSystem::AddChanges(std::size_t i) {
         AddDirty(_drawn[i].box);
         return;
     }
-    PixelBounds changed;
+    // Each changed triangle apart: parts moving far from each other (a skeleton's limbs) leave
+    // the still pixels between them alone.
     for (std::size_t k = 0; k < nowEnd - nowFirst; ++k) {
         const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
         const DrawContext::Batch& b = _keptBatches[keptFirst + k];
@@ -658,14 +659,14 @@ void RenderSystem::AddChanges(std::size_t i) {
             bool same = true;
             for (int c = 0; c < 3 && same; ++c) same = std::memcmp(&va[tri[t + c]], &vb[tri[t + c]], sizeof(SDL_Vertex)) == 0;
             if (same) continue;
+            PixelBounds changed;
             for (int c = 0; c < 3; ++c) {
                 changed.Grow(va[tri[t + c]].position);
                 changed.Grow(vb[tri[t + c]].position);
             }
+            AddDirty(changed.Rect());
         }
     }
-    if (changed.empty()) return;  // only the order of equal triangles changed
-    AddDirty(changed.Rect());
 }
 
 void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
@@ -688,7 +689,13 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     }
     if (!_canvas || _canvasWidth != cw || _canvasHeight != ch) {
         if (_canvas) SDL_DestroyTexture(_canvas);
-        _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cw, ch);
+        // Our rasteriser writes opaque ARGB, which a window's XRGB reads alike: the copy to the
+        // screen is then a plain copy of rows, no conversion.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (_ownRaster && _window && SDL_GetWindowPixelFormat(_window) == SDL_PIXELFORMAT_RGB888)
+            format = SDL_PIXELFORMAT_RGB888;
+        _canvas = SDL_CreateTexture(_renderer, format, _ownRaster ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+                                    cw, ch);
         _canvasWidth = cw;
         _canvasHeight = ch;
         if (_canvas) SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
@@ -746,13 +753,24 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     const std::size_t end = _ctx._batches.size();
     auto batchOf = [this, end](std::size_t renderer) { return renderer < _drawn.size() ? _drawn[renderer].firstBatch : end; };
     _canvasKept = false;
-    if (_canvas && SDL_SetRenderTarget(_renderer, _canvas) == 0) {
+    void* canvasPixels = nullptr;
+    int canvasPitch = 0;
+    const bool own = _canvas && _ownRaster && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
+    if (own || (_canvas && !_ownRaster && SDL_SetRenderTarget(_renderer, _canvas) == 0)) {
+        if (own) _canvasImage = {static_cast<std::uint32_t*>(canvasPixels), canvasPitch / 4, cw, ch};
+        const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
+                                     static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
         for (const SDL_Rect& r : _dirty) {
-            SDL_RenderSetClipRect(_renderer, &r);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
-            SDL_RenderFillRect(_renderer, &r);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            if (own) {
+                _raster.Begin(_canvasImage, r);
+                _raster.Fill(bgArgb);
+            } else {
+                SDL_RenderSetClipRect(_renderer, &r);
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
+                SDL_RenderFillRect(_renderer, &r);
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            }
             // Runs of renderers that reach into the rectangle, each as few calls as can be.
             for (std::size_t i = 0; i < _drawn.size();) {
                 if (!Meets(_drawn[i].box, r)) {
@@ -761,12 +779,20 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
                 }
                 std::size_t j = i + 1;
                 while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
-                _ctx.Submit(batchOf(i), batchOf(j), {0, 0}, cw, ch);
+                if (own)
+                    RasterBatches(batchOf(i), batchOf(j), r);
+                else
+                    _ctx.Submit(batchOf(i), batchOf(j), {0, 0}, cw, ch);
                 i = j;
             }
         }
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderTarget(_renderer, nullptr);
+        if (own) {
+            SDL_UnlockTexture(_canvas);
+            _canvasImage = {};
+        } else {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetRenderTarget(_renderer, nullptr);
+        }
         const SDL_Rect from{static_cast<int>(dx), static_cast<int>(dy), w, h};
         SDL_RenderCopy(_renderer, _canvas, &from, nullptr);
         _canvasKept = true;
@@ -814,10 +840,8 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
     slot.version = sprite.rasterVersion();  // a failed upload is not retried every frame
     if (!sprite.surface()) return nullptr;
     ++_textureChanges;
-    slot.texture = SDL_CreateTextureFromSurface(_renderer, sprite.surface());
+    slot.texture = MakeTexture(sprite.surface());
     if (slot.texture) {
-        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
         // The texture has its own copy of the pixels; an SVG can be rasterised again.
         sprite.HandOverRaster();
     }
@@ -837,12 +861,69 @@ SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::
     slot->version = version;
     slot->made = true;
     ++_textureChanges;
-    slot->texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    if (slot->texture) {
-        SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot->texture, SDL_ScaleModeLinear);
-    }
+    slot->texture = MakeTexture(surface);
     return slot->texture;
+}
+
+SDL_Texture* RenderSystem::MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = nullptr;
+    if (_ctx._software) {
+        // A streaming texture of the software renderer is a surface it hands out when locked.
+        // The pixels are converted straight into the texture: no third copy of a big raster.
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool filled = false;
+        if (texture && !surface->format->palette && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+            filled = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                       SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+            SDL_UnlockTexture(texture);
+        } else if (texture) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            filled = argb && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0;
+            if (argb) SDL_FreeSurface(argb);
+        }
+        if (texture && !filled) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+void RenderSystem::SetOwnRaster(bool own) {
+    if (own == _ownRaster) return;
+    _ownRaster = own;
+    DropCanvas();
+}
+
+void RenderSystem::RasterBatches(std::size_t first, std::size_t last, const SDL_Rect& clip) {
+    _raster.Begin(_canvasImage, clip);
+    const auto& batches = _ctx._batches;
+    for (std::size_t b = first; b < last; ++b) {
+        const DrawContext::Batch& batch = batches[b];
+        SoftRaster::Image image;
+        if (batch.texture) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_QueryTexture(batch.texture, nullptr, nullptr, &image.width, &image.height) != 0 ||
+                SDL_LockTexture(batch.texture, nullptr, &pixels, &pitch) != 0)
+                continue;
+            image.pixels = static_cast<std::uint32_t*>(pixels);
+            image.pitch = pitch / 4;
+        }
+        _raster.Draw(batch.texture ? &image : nullptr, &_ctx._recordedVertices[static_cast<std::size_t>(batch.firstVertex)],
+                     &_ctx._recordedIndices[static_cast<std::size_t>(batch.firstIndex)], batch.indexCount);
+        if (batch.texture) SDL_UnlockTexture(batch.texture);
+    }
 }
 
 // Owners do not tell the render system when they go (it may be gone first), so their

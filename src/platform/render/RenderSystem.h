@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/SoftRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,6 +41,10 @@ public:
     void InitNull(int width, int height);
 
     Mode mode() const { return _mode; }
+    // The software renderer's kept picture is drawn by our own rasteriser; false hands its
+    // triangles to SDL's instead (to compare the two).
+    void SetOwnRaster(bool own);
+    bool ownRaster() const { return _ownRaster; }
     bool vsync() const { return _vsync; }
 
     // Clears with the main camera's background, draws, presents (in a window).
@@ -106,6 +111,10 @@ private:
     // moved or changed colour when it drew the same triangles, else all of it, before and now.
     void AddChanges(std::size_t i);
     void DropCanvas();
+    // Draws the recorded batches [first, last) into the locked canvas, clipped to `clip`.
+    void RasterBatches(std::size_t first, std::size_t last, const SDL_Rect& clip);
+    // A texture of the surface's pixels; in software, one whose pixels the rasteriser can read.
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
     void DestroyTexture(SDL_Texture* texture);
     void UpdateScreen();
     SDL_Texture* TextureOf(const Sprite& sprite, float scale);
@@ -131,12 +140,15 @@ private:
 
     // The kept picture (software renderer only).
     static constexpr int CanvasMargin = 96;
-    static constexpr std::size_t MaxDirty = 12;
+    static constexpr std::size_t MaxDirty = 24;
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0, _canvasHeight = 0;
     Vector2 _canvasEye;  // the world point at the canvas's centre
     float _canvasPpu = 0;
     bool _canvasKept = false;
+    bool _ownRaster = true;
+    SoftRaster _raster;
+    SoftRaster::Image _canvasImage;  // while locked
     std::uint64_t _keptTextures = 0;
     Color _keptBackground;
     std::vector<Drawn> _kept;   // what the canvas shows, in draw order

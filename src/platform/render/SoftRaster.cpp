@@ -1,0 +1,337 @@
+#include "platform/render/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+using u32 = std::uint32_t;
+
+// Straight-alpha source over an opaque destination, each channel rounded as x / 255.
+inline u32 Over(u32 d, u32 s) {
+    const u32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const u32 ia = 255 - a;
+    u32 rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia;
+    u32 g = (s & 0x00FF00u) * a + (d & 0x00FF00u) * ia;
+    rb = ((rb + 0x800080u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    g = ((g + 0x8000u + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
+    return 0xFF000000u | rb | g;
+}
+
+inline u32 Lerp(u32 a, u32 b, u32 w) {  // w in 0..256
+    const u32 iw = 256 - w;
+    const u32 rb = (((a & 0xFF00FFu) * iw + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const u32 ag = (((a >> 8) & 0xFF00FFu) * iw + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline u32 Mul8(u32 x, u32 c) {
+    const u32 t = x * c + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A texel tinted by a colour (0xAARRGGBB); white leaves it as it is.
+inline u32 Tint(u32 p, u32 c) {
+    if (c == 0xFFFFFFFFu) return p;
+    return Mul8(p >> 24, c >> 24) << 24 | Mul8((p >> 16) & 0xFF, (c >> 16) & 0xFF) << 16 |
+           Mul8((p >> 8) & 0xFF, (c >> 8) & 0xFF) << 8 | Mul8(p & 0xFF, c & 0xFF);
+}
+
+inline u32 Argb(const SDL_Color& c) {
+    return static_cast<u32>(c.a) << 24 | static_cast<u32>(c.r) << 16 | static_cast<u32>(c.g) << 8 | c.b;
+}
+
+inline bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Where a pixel's coverage is sampled: its centre.
+constexpr double Sample = 0.5;
+
+// The first pixel whose sample point lies at or past `x`, kept within integer reach.
+inline int FirstPixel(double x) { return static_cast<int>(std::ceil(std::clamp(x, -1e7, 1e7) - Sample)); }
+
+}  // namespace
+
+SoftRaster::SoftRaster() { _columns.reserve(3 * 4096); }
+
+void SoftRaster::Begin(const Image& target, const SDL_Rect& clip) {
+    _target = target;
+    _x0 = std::max(clip.x, 0);
+    _y0 = std::max(clip.y, 0);
+    _x1 = std::min(clip.x + clip.w, target.width);
+    _y1 = std::min(clip.y + clip.h, target.height);
+}
+
+void SoftRaster::Fill(u32 argb) {
+    for (int y = _y0; y < _y1; ++y) {
+        u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
+        std::fill(row + _x0, row + _x1, argb | 0xFF000000u);
+    }
+}
+
+void SoftRaster::Draw(const Image* texture, const SDL_Vertex* v, const int* indices, int indexCount) {
+    if (_x0 >= _x1 || _y0 >= _y1) return;
+    if (texture && (!texture->pixels || texture->width <= 0 || texture->height <= 0)) return;
+    const float loX = static_cast<float>(_x0 - 2), hiX = static_cast<float>(_x1 + 2);
+    const float loY = static_cast<float>(_y0 - 2), hiY = static_cast<float>(_y1 + 2);
+    for (int i = 0; i + 2 < indexCount;) {
+        // Most triangles of a renderer that reaches a dirty rectangle lie outside it: two at a
+        // time, so a rectangle's halves stay together.
+        if (i + 5 < indexCount) {
+            bool left = true, right = true, above = true, below = true;
+            for (int k = 0; k < 6; ++k) {
+                const SDL_FPoint& p = v[indices[i + k]].position;
+                left = left && p.x < loX;
+                right = right && p.x > hiX;
+                above = above && p.y < loY;
+                below = below && p.y > hiY;
+            }
+            if (left || right || above || below) {
+                i += 6;
+                continue;
+            }
+        }
+        if (i + 5 < indexCount && Rectangle(texture, v, indices + i)) {
+            i += 6;
+            continue;
+        }
+        Triangle(texture, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]]);
+        i += 3;
+    }
+}
+
+bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int* tri) {
+    const SDL_Vertex* p[6];
+    for (int k = 0; k < 6; ++k) p[k] = &v[tri[k]];
+    float loX = p[0]->position.x, hiX = loX, loY = p[0]->position.y, hiY = loY;
+    for (const SDL_Vertex* q : p) {
+        loX = std::min(loX, q->position.x);
+        hiX = std::max(hiX, q->position.x);
+        loY = std::min(loY, q->position.y);
+        hiY = std::max(hiY, q->position.y);
+    }
+    if (!(hiX > loX) || !(hiY > loY)) return false;
+    // Every corner where its texture coordinate and colour say it is, and the two triangles
+    // the two halves on either side of one diagonal.
+    float uLo = 0, uHi = 0, vLo = 0, vHi = 0;
+    bool haveU[2] = {false, false}, haveV[2] = {false, false};
+    int missing[2] = {6, 6};
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& q = *p[k];
+        const bool right = q.position.x == hiX, bottom = q.position.y == hiY;
+        if ((!right && q.position.x != loX) || (!bottom && q.position.y != loY)) return false;
+        if (!SameColor(q.color, p[0]->color)) return false;
+        float& u = right ? uHi : uLo;
+        float& w = bottom ? vHi : vLo;
+        bool& hu = haveU[right ? 1 : 0];
+        bool& hv = haveV[bottom ? 1 : 0];
+        if (hu && u != q.tex_coord.x) return false;
+        if (hv && w != q.tex_coord.y) return false;
+        u = q.tex_coord.x;
+        w = q.tex_coord.y;
+        hu = hv = true;
+        missing[k / 3] -= (right ? 1 : 0) + (bottom ? 2 : 0);
+    }
+    for (int t = 0; t < 2; ++t) {
+        const int a = (p[3 * t]->position.x == hiX) + 2 * (p[3 * t]->position.y == hiY);
+        const int b = (p[3 * t + 1]->position.x == hiX) + 2 * (p[3 * t + 1]->position.y == hiY);
+        const int c = (p[3 * t + 2]->position.x == hiX) + 2 * (p[3 * t + 2]->position.y == hiY);
+        if (a == b || b == c || a == c) return false;
+    }
+    if (missing[0] + missing[1] != 3) return false;
+
+    // Whole pixels from the truncated corner, as SDL's software renderer lays out a copy.
+    auto whole = [](double x) { return static_cast<int>(std::clamp(x, -1e7, 1e7)); };
+    const int rx = whole(loX), ry = whole(loY);
+    const int rw = whole(static_cast<double>(hiX) - loX), rh = whole(static_cast<double>(hiY) - loY);
+    const int x0 = std::max(_x0, rx), x1 = std::min(_x1, rx + rw);
+    const int y0 = std::max(_y0, ry), y1 = std::min(_y1, ry + rh);
+    if (x0 >= x1 || y0 >= y1) return true;
+    const u32 color = Argb(p[0]->color);
+
+    if (!texture) {
+        const bool opaque = (color >> 24) == 255;
+        for (int y = y0; y < y1; ++y) {
+            u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
+            if (opaque)
+                std::fill(row + x0, row + x1, color);
+            else
+                for (int x = x0; x < x1; ++x) row[x] = Over(row[x], color);
+        }
+        return true;
+    }
+
+    // Linear sampling: texel centres at half-texel positions, edges clamped.
+    const int tw = texture->width, th = texture->height;
+    const double sx = static_cast<double>(uHi - uLo) * tw / rw, sy = static_cast<double>(vHi - vLo) * th / rh;
+    const double ox = static_cast<double>(uLo) * tw - 0.5, oy = static_cast<double>(vLo) * th - 0.5;
+    _columns.resize(static_cast<std::size_t>(3 * (x1 - x0)));
+    for (int x = x0; x < x1; ++x) {
+        const double s = ox + (x + 0.5 - rx) * sx;
+        const double f = std::floor(s);
+        const int i = static_cast<int>(f);
+        int* col = &_columns[static_cast<std::size_t>(3 * (x - x0))];
+        col[0] = std::clamp(i, 0, tw - 1);
+        col[1] = std::clamp(i + 1, 0, tw - 1);
+        col[2] = static_cast<int>((s - f) * 256.0 + 0.5);
+    }
+    for (int y = y0; y < y1; ++y) {
+        const double s = oy + (y + 0.5 - ry) * sy;
+        const double f = std::floor(s);
+        const int i = static_cast<int>(f);
+        const u32 fy = static_cast<u32>((s - f) * 256.0 + 0.5);
+        const u32* r0 = texture->pixels + static_cast<std::ptrdiff_t>(std::clamp(i, 0, th - 1)) * texture->pitch;
+        const u32* r1 = texture->pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, th - 1)) * texture->pitch;
+        u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
+        const int* col = _columns.data();
+        for (int x = x0; x < x1; ++x, col += 3) {
+            const u32 a = r0[col[0]], b = r0[col[1]], c = r1[col[0]], d = r1[col[1]];
+            if (((a | b | c | d) >> 24) == 0) continue;
+            if (a == b && a == c && a == d) {  // inside a flat area of the art
+                row[x] = Over(row[x], Tint(a, color));
+                continue;
+            }
+            const u32 fx = static_cast<u32>(col[2]);
+            const u32 top = fx ? Lerp(a, b, fx) : a;
+            const u32 bottom = fx ? Lerp(c, d, fx) : c;
+            const u32 texel = fy ? Lerp(top, bottom, fy) : top;
+            row[x] = Over(row[x], Tint(texel, color));
+        }
+    }
+    return true;
+}
+
+void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0) {
+    // Corners on whole pixels, truncated, as SDL's software renderer places them.
+    auto whole = [](SDL_Vertex v) {
+        if (std::fabs(v.position.x) < 1e7f) v.position.x = std::trunc(v.position.x);
+        if (std::fabs(v.position.y) < 1e7f) v.position.y = std::trunc(v.position.y);
+        return v;
+    };
+    const SDL_Vertex a = whole(a0), b = whole(b0), c = whole(c0);
+    const SDL_Vertex* s[3] = {&a, &b, &c};
+    // Sorted by y then x, so an edge two triangles share is walked alike in both.
+    std::sort(s, s + 3, [](const SDL_Vertex* p, const SDL_Vertex* q) {
+        return p->position.y != q->position.y ? p->position.y < q->position.y : p->position.x < q->position.x;
+    });
+    const double ax = a.position.x, ay = a.position.y;
+    const double e1x = b.position.x - ax, e1y = b.position.y - ay;
+    const double e2x = c.position.x - ax, e2y = c.position.y - ay;
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 0) || !std::isfinite(det)) return;
+    const double loX = std::min({ax, static_cast<double>(b.position.x), static_cast<double>(c.position.x)});
+    const double hiX = std::max({ax, static_cast<double>(b.position.x), static_cast<double>(c.position.x)});
+    if (FirstPixel(hiX) <= _x0 || FirstPixel(loX) >= _x1) return;
+    const int y0 = std::max(_y0, FirstPixel(s[0]->position.y));
+    const int y1 = std::min(_y1, FirstPixel(s[2]->position.y));
+    if (y0 >= y1) return;
+
+    // Each attribute as a plane over the screen: f0 + dx * (x - ax) + dy * (y - ay).
+    struct Plane {
+        double f0 = 0, dx = 0, dy = 0;
+        double At(double x, double y, double x0, double y0) const { return f0 + dx * (x - x0) + dy * (y - y0); }
+    };
+    auto plane = [&](float fa, float fb, float fc) {
+        const double d1 = static_cast<double>(fb) - fa, d2 = static_cast<double>(fc) - fa;
+        return Plane{fa, (d1 * e2y - d2 * e1y) / det, (d2 * e1x - d1 * e2x) / det};
+    };
+    const bool uniform = SameColor(a.color, b.color) && SameColor(a.color, c.color);
+    const u32 flat = Argb(a.color);
+    Plane pr, pg, pb, pa, pu, pv;
+    if (!uniform) {
+        pr = plane(a.color.r, b.color.r, c.color.r);
+        pg = plane(a.color.g, b.color.g, c.color.g);
+        pb = plane(a.color.b, b.color.b, c.color.b);
+        pa = plane(a.color.a, b.color.a, c.color.a);
+    }
+    const int tw = texture ? texture->width : 0, th = texture ? texture->height : 0;
+    if (texture) {
+        pu = plane(a.tex_coord.x * static_cast<float>(tw), b.tex_coord.x * static_cast<float>(tw),
+                   c.tex_coord.x * static_cast<float>(tw));
+        pv = plane(a.tex_coord.y * static_cast<float>(th), b.tex_coord.y * static_cast<float>(th),
+                   c.tex_coord.y * static_cast<float>(th));
+    }
+
+    struct Edge {
+        double x, y, slope;
+        double At(double yc) const { return x + (yc - y) * slope; }
+    };
+    auto edge = [](const SDL_Vertex* p, const SDL_Vertex* q) {
+        const double py = p->position.y, qy = q->position.y;
+        return Edge{p->position.x, py, qy == py ? 0.0 : (static_cast<double>(q->position.x) - p->position.x) / (qy - py)};
+    };
+    const Edge e02 = edge(s[0], s[2]), e01 = edge(s[0], s[1]), e12 = edge(s[1], s[2]);
+    const double midY = s[1]->position.y;
+    for (int y = y0; y < y1; ++y) {
+        const double yc = y + Sample;
+        const double xl = e02.At(yc);
+        const double xs = yc < midY ? e01.At(yc) : e12.At(yc);
+        const int x0 = std::max(_x0, FirstPixel(std::min(xl, xs)));
+        const int x1 = std::min(_x1, FirstPixel(std::max(xl, xs)));
+        if (x0 >= x1) continue;
+        u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
+        const double xc = x0 + Sample;
+        if (!texture && uniform) {
+            if ((flat >> 24) == 255)
+                std::fill(row + x0, row + x1, flat);
+            else
+                for (int x = x0; x < x1; ++x) row[x] = Over(row[x], flat);
+            continue;
+        }
+        if (texture && uniform) {
+            // The common case (a sprite or a skeleton's part): texel coordinates in 16.16.
+            auto fixed = [](double t) { return static_cast<std::int64_t>(std::clamp(t, -1e9, 1e9) * 65536.0); };
+            std::int64_t u = fixed(pu.At(xc, yc, ax, ay)), w = fixed(pv.At(xc, yc, ax, ay));
+            const std::int64_t du = fixed(pu.dx), dw = fixed(pv.dx);
+            const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16, wMax = static_cast<std::int64_t>(th - 1) << 16;
+            for (int x = x0; x < x1; ++x, u += du, w += dw) {
+                const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
+                const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
+                const u32 texel = texture->pixels[ty * texture->pitch + tx];
+                if (texel >> 24) row[x] = Over(row[x], Tint(texel, flat));
+            }
+            continue;
+        }
+        float r = 0, g = 0, bl = 0, al = 0, u = 0, w = 0;
+        const float dr = static_cast<float>(pr.dx), dg = static_cast<float>(pg.dx), db = static_cast<float>(pb.dx),
+                    da = static_cast<float>(pa.dx), du = static_cast<float>(pu.dx), dw = static_cast<float>(pv.dx);
+        if (!uniform) {
+            r = static_cast<float>(pr.At(xc, yc, ax, ay));
+            g = static_cast<float>(pg.At(xc, yc, ax, ay));
+            bl = static_cast<float>(pb.At(xc, yc, ax, ay));
+            al = static_cast<float>(pa.At(xc, yc, ax, ay));
+        }
+        if (texture) {
+            u = static_cast<float>(pu.At(xc, yc, ax, ay));
+            w = static_cast<float>(pv.At(xc, yc, ax, ay));
+        }
+        auto channel = [](float f) { return static_cast<u32>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+        for (int x = x0; x < x1; ++x) {
+            u32 color = flat;
+            if (!uniform) {
+                color = channel(al) << 24 | channel(r) << 16 | channel(g) << 8 | channel(bl);
+                r += dr;
+                g += dg;
+                bl += db;
+                al += da;
+            }
+            if (texture) {
+                const int tx = static_cast<int>(std::clamp(u, 0.0f, static_cast<float>(tw - 1)));
+                const int ty = static_cast<int>(std::clamp(w, 0.0f, static_cast<float>(th - 1)));
+                u += du;
+                w += dw;
+                const u32 texel = texture->pixels[static_cast<std::ptrdiff_t>(ty) * texture->pitch + tx];
+                if ((texel >> 24) == 0) continue;
+                color = Tint(texel, color);
+            }
+            row[x] = Over(row[x], color);
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+// Draws triangles into a 32-bit ARGB picture on the processor, blended over what is there
+// (the picture stays opaque). It draws what SDL's software renderer draws, several times
+// faster, with its placing: triangle corners truncated to whole pixels and a pixel drawn
+// when its centre lies inside, so triangles sharing an edge meet without gaps or double
+// blending; axis-aligned rectangles cover whole pixels from their truncated corner and are
+// sampled linearly, other textured triangles take the nearest texel.
+class SoftRaster {
+public:
+    struct Image {
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0;  // in pixels
+        int width = 0, height = 0;
+    };
+
+    SoftRaster();
+
+    // Where the following calls draw, and the rectangle they may touch.
+    void Begin(const Image& target, const SDL_Rect& clip);
+    void Fill(std::uint32_t argb);
+    // `texture` null: plain colour. Indices refer to `vertices`; texture coordinates run 0..1.
+    void Draw(const Image* texture, const SDL_Vertex* vertices, const int* indices, int indexCount);
+
+private:
+    void Triangle(const Image* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    // The pair of triangles at `tri` as one axis-aligned rectangle, if they are one.
+    bool Rectangle(const Image* texture, const SDL_Vertex* vertices, const int* tri);
+
+    Image _target;
+    int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;  // the clip, half-open
+    std::vector<int> _columns;               // per column of a rectangle: texels and weight
+};
+
+}  // namespace Platform

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SoftRaster.h"
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+constexpr std::uint32_t Back = 0xFF204060u;
+
+struct Picture {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Back) {}
+    SoftRaster::Image image() { return {pixels.data(), width, width, height}; }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+SDL_Vertex V(float x, float y, SDL_Color c, float u = 0, float v = 0) { return {{x, y}, c, {u, v}}; }
+
+int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFFu); }
+
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 2) {
+    for (int shift : {0, 8, 16, 24})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
+    return true;
+}
+
+// Half-transparent red over Back.
+constexpr SDL_Color HalfRed{255, 0, 0, 128};
+constexpr std::uint32_t HalfRedOverBack = 0xFF902030u;
+
+}  // namespace
+
+// Triangles that share edges tile their area: every pixel inside is blended exactly once
+// (no seam, no doubled edge) and nothing outside is touched, whatever the split or the clip.
+TEST(SoftRaster, TrianglesSharingEdgesBlendEachPixelOnce) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Rect clip;
+        SDL_Rect covered;  // the pixels whose centres lie inside
+    };
+    const Case cases[] = {
+        {"a rectangle as two triangles", {V(2, 2, HalfRed), V(12, 2, HalfRed), V(12, 8, HalfRed), V(2, 8, HalfRed)},
+         {0, 1, 2, 0, 2, 3}, {0, 0, 16, 16}, {2, 2, 10, 6}},
+        {"the same split along the other diagonal", {V(2, 2, HalfRed), V(12, 2, HalfRed), V(12, 8, HalfRed), V(2, 8, HalfRed)},
+         {0, 1, 3, 1, 2, 3}, {0, 0, 16, 16}, {2, 2, 10, 6}},
+        // Corners fall on whole pixels, truncated.
+        {"a fan of four around a centre off the pixel grid",
+         {V(2.3f, 2.6f, HalfRed), V(11.7f, 2.6f, HalfRed), V(11.7f, 9.4f, HalfRed), V(2.3f, 9.4f, HalfRed),
+          V(6.9f, 5.1f, HalfRed)},
+         {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}, {0, 0, 16, 16}, {2, 2, 9, 7}},
+        {"clipped", {V(2, 2, HalfRed), V(12, 2, HalfRed), V(12, 8, HalfRed), V(2, 8, HalfRed)},
+         {0, 1, 2, 0, 2, 3}, {5, 0, 3, 5}, {5, 2, 3, 3}},
+        {"far bigger than the picture", {V(-1e6f, -1e6f, HalfRed), V(1e6f, -1e6f, HalfRed), V(0, 1e6f, HalfRed)},
+         {0, 1, 2}, {0, 0, 16, 16}, {0, 0, 16, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture(16, 16);
+        SoftRaster raster;
+        raster.Begin(picture.image(), c.clip);
+        raster.Draw(nullptr, c.vertices.data(), c.indices.data(), static_cast<int>(c.indices.size()));
+        int wrong = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool inside = x >= c.covered.x && x < c.covered.x + c.covered.w && y >= c.covered.y &&
+                                    y < c.covered.y + c.covered.h;
+                if (!Near(picture.at(x, y), inside ? HalfRedOverBack : Back)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(SoftRaster, DegenerateTrianglesDrawNothing) {
+    const float nan = std::nanf("");
+    const std::vector<SDL_Vertex> vertices = {V(1, 1, HalfRed), V(9, 9, HalfRed), V(5, 5, HalfRed),
+                                              V(nan, 1, HalfRed), V(3, 3, HalfRed), V(3, 12, HalfRed)};
+    const int indices[] = {0, 1, 2, 3, 4, 5, 0, 0, 1};
+    Picture picture(16, 16);
+    SoftRaster raster;
+    raster.Begin(picture.image(), {0, 0, 16, 16});
+    raster.Draw(nullptr, vertices.data(), indices, 9);
+    for (std::uint32_t p : picture.pixels) ASSERT_EQ(p, Back);
+}
+
+// Texels as drawn: straight alpha blended over, a tint multiplying, transparent texels
+// leaving the picture alone, and a mirrored or turned texture sampled the right way round.
+TEST(SoftRaster, TexturesAreSampledTintedAndBlended) {
+    // 2x1: opaque blue, then fully transparent white.
+    std::uint32_t texels[2] = {0xFF0000FFu, 0x00FFFFFFu};
+    const SoftRaster::Image texture{texels, 2, 2, 1};
+    constexpr SDL_Color White{255, 255, 255, 255}, HalfWhite{255, 255, 255, 128}, GreenTint{0, 255, 0, 255};
+    struct Case {
+        const char* name;
+        SDL_Color color;
+        bool mirrored, turned;
+        std::uint32_t left, right;  // what the picture shows under each half
+    };
+    const Case cases[] = {
+        {"plain", White, false, false, 0xFF0000FFu, Back},
+        {"mirrored", White, true, false, Back, 0xFF0000FFu},
+        {"half see-through", HalfWhite, false, false, 0xFF1020B0u, Back},
+        {"tinted green", GreenTint, false, false, 0xFF000000u, Back},
+        {"turned a little", White, false, true, 0xFF0000FFu, Back},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture(20, 10);
+        const float u0 = c.mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+        // A turn by a hair makes the pair a general quad instead of an axis-aligned one.
+        const float t = c.turned ? 0.01f : 0.0f;
+        const std::vector<SDL_Vertex> vertices = {V(0, 0 + t, c.color, u0, 0), V(20, 0 - t, c.color, u1, 0),
+                                                  V(20 + t, 10, c.color, u1, 1), V(0 - t, 10, c.color, u0, 1)};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        SoftRaster raster;
+        raster.Begin(picture.image(), {0, 0, 20, 10});
+        raster.Draw(&texture, vertices.data(), indices, 6);
+        EXPECT_TRUE(Near(picture.at(3, 5), c.left)) << std::hex << picture.at(3, 5);
+        EXPECT_TRUE(Near(picture.at(16, 5), c.right)) << std::hex << picture.at(16, 5);
+    }
+}
+
+namespace {
+
+class OwnRaster : public Scene {};
+
+std::vector<Uint32> Frame(RenderSystem& r) {
+    std::vector<Uint32> out(static_cast<std::size_t>(Screen::width() * Screen::height()));
+    SDL_RenderReadPixels(r.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), Screen::width() * 4);
+    return out;
+}
+
+}  // namespace
+
+// The kept picture drawn by our rasteriser looks like the one SDL's own triangle routines
+// draw: shapes, sprites scaled, turned, mirrored and tinted; only edge pixels differ.
+TEST_F(OwnRaster, MatchesSdlsSoftwareRendererBarEdgePixels) {
+    AddShape("ground", ShapeKind::Rectangle, {0, -3, 0}, {30, 4}, Green, -10);
+    AddShape("sun", ShapeKind::Circle, {-5, 3, 0}, {2.5f, 2.5f}, Yellow, -9);
+    ShapeRenderer* glass = AddShape("glass", ShapeKind::RoundedRectangle, {-1, 1, 0}, {5, 3}, {0, 0, 1, 0.5f}, 2);
+    glass->cornerRadius = 0.8f;
+    glass->outlineWidth = 0.2f;
+    glass->outlineColor = Black;
+    ShapeRenderer* bar = AddShape("bar", ShapeKind::Rectangle, {3, -1, 0}, {4, 0.7f}, Red, 3);
+    bar->transform().SetLocalEulerAngles({0, 0, 30});
+    AddSprite("big", "render/halves.svg", {4, 2, 0}, 1.37f, 1);
+    SpriteRenderer* turned = AddSprite("turned", "render/halves.svg", {-5, -2, 0}, 0.8f, 4);
+    turned->transform().SetLocalEulerAngles({0, 0, -20});
+    SpriteRenderer* mirrored = AddSprite("mirrored", "render/halves.svg", {0.3f, -2.2f, 0}, 0.61f, 5);
+    mirrored->flipX = true;
+    mirrored->color = {1, 0.5f, 0.5f, 0.7f};
+
+    render.DrawFrame();
+    const std::vector<Uint32> own = Frame(render);
+    render.SetOwnRaster(false);
+    render.DrawFrame();
+    const std::vector<Uint32> sdl = Frame(render);
+    int differing = 0;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(Channel(own[i], shift) - Channel(sdl[i], shift)) > 3) {
+                ++differing;
+                break;
+            }
+    EXPECT_LE(differing, 60) << "of 57,600 pixels; a few on edges at most";
+}
