@@ -403,7 +403,7 @@ int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = t
     std::_Exit(0);  // the teardown is not part of start-up
 }
 
-void PrepareConsent(const fs::path& dataDir) {
+[[gnu::noinline]] void PrepareConsent(const fs::path& dataDir) {
     Platform::PlayerPrefs::Open(dataDir);
     Platform::PlayerPrefs::SetInt("IsGDPRAccepted", 1);
     Platform::PlayerPrefs::Close();
@@ -499,7 +499,12 @@ enum class Count { All, Only, AllBut };
 double Instructions(std::vector<std::string> args, Count count = Count::All, const std::string& pattern = "") {
     const fs::path log = DataDirPath("callgrind.txt");
     std::vector<std::string> cmd = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
-    if (count != Count::All) cmd.push_back("--toggle-collect=" + pattern);
+    // Several patterns are separated by spaces.
+    for (std::size_t at = 0; count != Count::All && at < pattern.size();) {
+        const std::size_t end = std::min(pattern.find(' ', at), pattern.size());
+        cmd.push_back("--toggle-collect=" + pattern.substr(at, end - at));
+        at = end + 1;
+    }
     // A toggle alone would also turn collection off at the start.
     if (count != Count::All) cmd.push_back(count == Count::Only ? "--collect-atstart=no" : "--collect-atstart=yes");
     cmd.insert(cmd.end(), args.begin(), args.end());
@@ -737,12 +742,16 @@ void MeasureThroughBoot() {
         return best;
     };
     const std::vector<std::string> child = {g_self, "--child-through-boot"};
-    const double instructions = Instructions(child, Count::AllBut, "*PrepareConsent*");
+    // As the start rows: the first City frame's drawing is counted apart.
+    const char* draw = "Platform::RenderSystem::DrawFrame*";
+    const double instructions = Instructions(child, Count::AllBut, std::string("*PrepareConsent* ") + draw);
+    const double drawing = Instructions(child, Count::Only, draw);
     const double ms = wallMs(child), emptyMs = wallMs({PIPIT_EMPTY_SDL});
     std::printf("\nboot scene to the first City frame, consent given (5 s wait and 0.75 s fade as fixed "
-                "headless steps): %s M instructions (%s x empty), %s ms wall (empty SDL program %s ms)\n",
+                "headless steps): %s M instructions (%s x empty), +%s M its drawing; %s ms wall with the "
+                "drawing (empty SDL program %s ms)\n",
                 Cell(instructions / 1e6, 1).c_str(), Cell(instructions / g_empty.instructions, 1).c_str(),
-                Cell(ms, 1).c_str(), Cell(emptyMs, 1).c_str());
+                Cell(drawing / 1e6, 1).c_str(), Cell(ms, 1).c_str(), Cell(emptyMs, 1).c_str());
 }
 
 void PrintCostTable() {
