@@ -2,8 +2,8 @@
 """Draws the title screen's art and writes the boot scene: content/art/boot/*.svg and
 content/scenes/Boot.json (edit this script, not the scene file).
 
-The screen: a sky, a sun, two clouds and rolling hills; the bird sitting on a hill under the
-game's name; a round start button; the loading bar; the consent window (hidden until the
+The screen: a sky (the camera's background), a sun, two clouds and rolling hills, and the
+bird sitting on a hill (world sprites), under the game's name (UI); a round start button; the loading bar; the consent window (hidden until the
 consent step shows it) and the cover both roads out fade in.
 
 Standard library only; running it again writes the same files.
@@ -18,6 +18,7 @@ ROOT = os.path.dirname(HERE)
 ART = os.path.join(ROOT, "content", "art", "boot")
 
 SKY = "#8FD3F4"
+HILLS_WIDE = 24  # world units; the camera shows 10 units top to bottom
 INK = "#3B3F6B"
 
 
@@ -26,26 +27,36 @@ def svg(w, h, body):
             + "".join(body) + "</svg>\n")
 
 
+def world_svg(w, h, units_wide, body):
+    """A drawing of w x h whose natural size is `units_wide` world units (100 pixels a unit)."""
+    px = round(units_wide * 100)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{px}" height="{round(px * h / w)}" '
+            f'viewBox="0 0 {w} {h}">' + "".join(body) + "</svg>\n")
+
+
 def art():
     files = {}
-    # Hills: two bands, the far one lighter; few shapes, as the rasteriser likes.
-    files["hills.svg"] = svg(1920, 420, [
-        '<path d="M0 150 C300 40 560 40 860 140 C1160 240 1420 60 1920 120 L1920 420 L0 420 Z" fill="#9BD67A"/>',
-        '<path d="M0 260 C260 170 620 170 900 250 C1200 330 1560 190 1920 240 L1920 420 L0 420 Z" fill="#6CC04A"/>',
-        '<circle cx="300" cy="320" r="10" fill="#FFE066"/><circle cx="330" cy="340" r="8" fill="#FF8FA3"/>',
-        '<circle cx="1540" cy="330" r="10" fill="#FFFFFF"/><circle cx="1580" cy="312" r="8" fill="#FFE066"/>',
+    # The backdrop is world sprites, not UI: the software renderer keeps the world's picture
+    # between frames, while UI layers are drawn again every frame.
+    # Hills: two bands, the far one lighter, wide enough for a 19.5:9 screen; few shapes, as
+    # the rasteriser likes.
+    files["hills.svg"] = world_svg(2400, 390, HILLS_WIDE, [
+        '<path d="M0 140 C375 37 700 37 1075 130 C1450 223 1775 56 2400 111 L2400 390 L0 390 Z" fill="#9BD67A"/>',
+        '<path d="M0 241 C325 158 775 158 1125 232 C1500 306 1950 176 2400 223 L2400 390 L0 390 Z" fill="#6CC04A"/>',
+        '<circle cx="600" cy="297" r="10" fill="#FFE066"/><circle cx="637" cy="316" r="8" fill="#FF8FA3"/>',
+        '<circle cx="1790" cy="306" r="10" fill="#FFFFFF"/><circle cx="1840" cy="290" r="8" fill="#FFE066"/>',
     ])
-    files["sun.svg"] = svg(300, 300, [
+    files["sun.svg"] = world_svg(300, 300, 2.8, [
         '<circle cx="150" cy="150" r="140" fill="#FFE9A3"/>',
         '<circle cx="150" cy="150" r="100" fill="#FFD23F"/>',
     ])
-    files["cloud.svg"] = svg(360, 180, [
+    files["cloud.svg"] = world_svg(360, 180, 2.8, [
         '<ellipse cx="180" cy="125" rx="160" ry="50" fill="#FFFFFF"/>',
         '<circle cx="125" cy="95" r="60" fill="#FFFFFF"/>',
         '<circle cx="215" cy="80" r="70" fill="#FFFFFF"/>',
     ])
     # The bird: round body, belly, wing, eye and beak, on the flat colours of its "Classic" skin.
-    files["bird.svg"] = svg(420, 360, [
+    files["bird.svg"] = world_svg(420, 360, 3.9, [
         '<ellipse cx="210" cy="335" rx="150" ry="22" fill="#4E9E36" opacity="0.5"/>',
         '<path d="M70 190 L20 150 L40 215 Z" fill="#2F80C9"/>',
         '<circle cx="200" cy="195" r="140" fill="#3FA2F0"/>',
@@ -104,34 +115,34 @@ def ui(oid, name, components, children=None, active=True):
     return o
 
 
+def sprite(oid, name, at, path, order):
+    return {"id": oid, "name": name, "position": [at[0], at[1], 0],
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": path, "sortingOrder": order}}]}
+
+
 def scene():
     centre = (0.5, 0.5)
     title = [
-        ui("sky", "Sky", [rect((0, 0), (1, 1)), image(color=SKY, raycastTarget=False)]),
-        ui("sun", "Sun", [rect((0, 1), (0, 1), (230, -200), (300, 300)), image("art/boot/sun.svg", raycastTarget=False)]),
-        ui("cloudLeft", "Cloud Left", [rect((0.2, 1), (0.2, 1), (0, -360), (300, 150)),
-                                       image("art/boot/cloud.svg", raycastTarget=False)]),
-        ui("cloudRight", "Cloud Right", [rect((0.82, 1), (0.82, 1), (0, -250), (300, 150)),
-                                         image("art/boot/cloud.svg", raycastTarget=False)]),
-        ui("hills", "Hills", [rect((0, 0), (1, 0), (0, 210), (0, 420)), image("art/boot/hills.svg", raycastTarget=False)]),
         ui("ribbon", "Title Ribbon", [rect((0.5, 1), (0.5, 1), (0, -190), (1000, 240)),
                                       image("art/boot/title_ribbon.svg", raycastTarget=False)],
            [ui("title", "Title", [rect((0, 0), (1, 1), (0, 14), (-200, -40)), text("Pipit", 150, "#FFFFFF")])]),
-        ui("bird", "Bird", [rect(centre, centre, (-330, -110), (420, 360)), image("art/boot/bird.svg", raycastTarget=False)]),
         ui("startButton", "Start Button", [rect(centre, centre, (200, -90), (240, 240)), image("art/boot/button_play.svg"),
                                            {"type": "Button", "fields": {"pressedTint": "#D9D9D9"}},
                                            {"type": "UI.StartGameButton",
                                             "fields": {"_imageColorChanger": "cover", "_button": "startButton"}}]),
+        # The bar hides its frame too once full.
         ui("loadingFrame", "Loading Frame", [rect((0.5, 0), (0.5, 0), (0, 110), (780, 70)),
                                              image(shape="RoundedRectangle", cornerRadius=35, color="#FFFFFFB0",
-                                                   raycastTarget=False)],
+                                                   raycastTarget=False),
+                                             {"type": "InitScene.LoadingBar",
+                                              "fields": {"_time": 5, "_loading": "loadingBar"}}],
            [ui("loadingBar", "Loading Bar", [rect((0, 0), (1, 1), (0, 0), (-20, -20)),
                                              image(shape="RoundedRectangle", cornerRadius=25, color="#FF9F1C",
-                                                   type="Filled", fillOrigin="Left", fillAmount=0, raycastTarget=False),
-                                             {"type": "InitScene.LoadingBar",
-                                              "fields": {"_time": 5, "_loading": "loadingBar"}}])]),
+                                                   type="Filled", fillOrigin="Left", fillAmount=0,
+                                                   raycastTarget=False)])]),
     ]
-    consent = ui("consentWindow", "Consent Window", [rect((0, 0), (1, 1)), image(color="#2B2F5599")], [
+    # Its backdrop is clear: it only keeps taps from the start button behind it.
+    consent = ui("consentWindow", "Consent Window", [rect((0, 0), (1, 1)), image(color="#2B2F5500")], [
         ui("consentPanel", "Consent Panel", [rect(centre, centre, (0, 0), (1100, 700)),
                                              image("art/boot/panel.svg", raycastTarget=False)], [
             ui("consentTitle", "Consent Title", [rect((0, 1), (1, 1), (0, -60), (-160, 110), (0.5, 1)),
@@ -158,6 +169,11 @@ def scene():
             {"type": "InitScene.InitScene", "fields": {"_currentLocation": "CurrentLocation"}},
             {"type": "Analytics.GDPROnVelaInit", "fields": {"GDPRWindow": "consentWindow", "_screening": "cover"}}]},
         {"prefab": "Advertising", "id": "advertising"},
+        sprite("hills", "Hills", (0, -5 + 1.95), "art/boot/hills.svg", 0),
+        sprite("sun", "Sun", (-6.7, 3.1), "art/boot/sun.svg", 1),
+        sprite("cloudLeft", "Cloud Left", (-5.8, 1.2), "art/boot/cloud.svg", 2),
+        sprite("cloudRight", "Cloud Right", (6.9, 2.3), "art/boot/cloud.svg", 2),
+        sprite("bird", "Bird", (-3.05, -1.0), "art/boot/bird.svg", 3),
         {"id": "titleScreen", "name": "Title Screen",
          "components": [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                                       "sortingOrder": 100}}],
