@@ -3,7 +3,7 @@
 content/scenes/Boot.json (edit this script, not the scene file).
 
 The screen: a sky (the camera's background), a sun, two clouds and rolling hills, and the
-bird sitting on a hill (world sprites), under the game's name (UI); a round start button; the loading bar; the consent window (hidden until the
+bird sitting on a hill (world shapes), under the game's name (UI); a round start button; the loading bar; the consent window (hidden until the
 consent step shows it) and the cover both roads out fade in.
 
 Standard library only; running it again writes the same files.
@@ -18,7 +18,6 @@ ROOT = os.path.dirname(HERE)
 ART = os.path.join(ROOT, "content", "art", "boot")
 
 SKY = "#8FD3F4"
-HILLS_WIDE = 24  # world units; the camera shows 10 units top to bottom
 INK = "#3B3F6B"
 
 
@@ -27,45 +26,8 @@ def svg(w, h, body):
             + "".join(body) + "</svg>\n")
 
 
-def world_svg(w, h, units_wide, body):
-    """A drawing of w x h whose natural size is `units_wide` world units (100 pixels a unit)."""
-    px = round(units_wide * 100)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{px}" height="{round(px * h / w)}" '
-            f'viewBox="0 0 {w} {h}">' + "".join(body) + "</svg>\n")
-
-
 def art():
     files = {}
-    # The backdrop is world sprites, not UI: the software renderer keeps the world's picture
-    # between frames, while UI layers are drawn again every frame.
-    # Hills: two bands, the far one lighter, wide enough for a 19.5:9 screen; few shapes, as
-    # the rasteriser likes.
-    files["hills.svg"] = world_svg(2400, 390, HILLS_WIDE, [
-        '<path d="M0 140 C375 37 700 37 1075 130 C1450 223 1775 56 2400 111 L2400 390 L0 390 Z" fill="#9BD67A"/>',
-        '<path d="M0 241 C325 158 775 158 1125 232 C1500 306 1950 176 2400 223 L2400 390 L0 390 Z" fill="#6CC04A"/>',
-        '<circle cx="600" cy="297" r="10" fill="#FFE066"/><circle cx="637" cy="316" r="8" fill="#FF8FA3"/>',
-        '<circle cx="1790" cy="306" r="10" fill="#FFFFFF"/><circle cx="1840" cy="290" r="8" fill="#FFE066"/>',
-    ])
-    files["sun.svg"] = world_svg(300, 300, 2.8, [
-        '<circle cx="150" cy="150" r="140" fill="#FFE9A3"/>',
-        '<circle cx="150" cy="150" r="100" fill="#FFD23F"/>',
-    ])
-    files["cloud.svg"] = world_svg(360, 180, 2.8, [
-        '<ellipse cx="180" cy="125" rx="160" ry="50" fill="#FFFFFF"/>',
-        '<circle cx="125" cy="95" r="60" fill="#FFFFFF"/>',
-        '<circle cx="215" cy="80" r="70" fill="#FFFFFF"/>',
-    ])
-    # The bird: round body, belly, wing, eye and beak, on the flat colours of its "Classic" skin.
-    files["bird.svg"] = world_svg(420, 360, 3.9, [
-        '<ellipse cx="210" cy="335" rx="150" ry="22" fill="#4E9E36" opacity="0.5"/>',
-        '<path d="M70 190 L20 150 L40 215 Z" fill="#2F80C9"/>',
-        '<circle cx="200" cy="195" r="140" fill="#3FA2F0"/>',
-        '<ellipse cx="225" cy="245" rx="95" ry="75" fill="#FFF3D6"/>',
-        '<path d="M120 200 C150 150 230 170 230 230 C190 260 140 250 120 200 Z" fill="#2F80C9"/>',
-        '<circle cx="265" cy="140" r="30" fill="#FFFFFF"/><circle cx="273" cy="143" r="15" fill="' + INK + '"/>',
-        '<path d="M320 160 L390 185 L320 210 Z" fill="#FF9F1C"/>',
-        '<path d="M170 330 L170 300 M240 330 L240 300" stroke="#FF9F1C" stroke-width="12" stroke-linecap="round"/>',
-    ])
     files["title_ribbon.svg"] = svg(1000, 240, [
         '<path d="M0 60 L90 40 L90 200 L0 220 L40 140 Z" fill="#E8475B"/>',
         '<path d="M1000 60 L910 40 L910 200 L1000 220 L960 140 Z" fill="#E8475B"/>',
@@ -115,9 +77,91 @@ def ui(oid, name, components, children=None, active=True):
     return o
 
 
-def sprite(oid, name, at, path, order):
-    return {"id": oid, "name": name, "position": [at[0], at[1], 0],
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": path, "sortingOrder": order}}]}
+def r4(v):
+    return round(v, 4)
+
+
+def shape(oid, name, at, order, color, kind, size=None, points=None, children=None):
+    fields = {"shape": kind, "color": color, "sortingOrder": order}
+    if size:
+        fields["size"] = [r4(size[0]), r4(size[1])]
+    if points:
+        fields["points"] = [[r4(x), r4(y)] for x, y in points]
+    o = {"id": oid, "name": name, "position": [r4(at[0]), r4(at[1]), 0],
+         "components": [{"type": "ShapeRenderer", "fields": fields}]}
+    if children:
+        o["children"] = children
+    return o
+
+
+def cubic(p0, p1, p2, p3, steps=12):
+    out = []
+    for i in range(1, steps + 1):
+        t = i / steps
+        a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+        out.append((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0], a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]))
+    return out
+
+
+def path(start, curves):
+    """A closed outline from a start point and cubic segments (three points each, as in SVG)."""
+    pts, at = [start], start
+    for c in curves:
+        pts += cubic(at, *c)
+        at = c[2]
+    return pts
+
+
+def backdrop():
+    """The sun, two clouds, the hills and the bird, as shapes: nothing to rasterise at load,
+    and the software renderer keeps the world's picture between frames (UI layers it draws
+    again every frame). Drawn in 100ths of a unit, y down, then placed."""
+    def place(points, scale, ox, oy):
+        return [((x - ox) * scale, -(y - oy) * scale) for x, y in points]
+
+    # Hills: two bands 24 units wide (a 19.5:9 screen shows 21.7), from y -1.1 down past the
+    # bottom of the screen.
+    hills = []
+    for oid, colour, start, curves in [
+        ("hillsFar", "#9BD67A", (0, 140), [((375, 37), (700, 37), (1075, 130)), ((1450, 223), (1775, 56), (2400, 111))]),
+        ("hillsNear", "#6CC04A", (0, 241), [((325, 158), (775, 158), (1125, 232)), ((1500, 306), (1950, 176), (2400, 223))]),
+    ]:
+        outline = path(start, curves) + [(2400, 450), (0, 450)]
+        hills.append(shape(oid, oid, (0, -1.1), len(hills), colour, "Polygon", points=place(outline, 0.01, 1200, 0)))
+    flowers = [shape("flower%d" % i, "Flower", (x, y), 2, c, "Circle", size=(d, d))
+               for i, (x, y, d, c) in enumerate([(-6.0, -4.07, 0.2, "#FFE066"), (-5.63, -4.26, 0.16, "#FF8FA3"),
+                                                 (5.9, -4.16, 0.2, "#FFFFFF"), (6.4, -4.0, 0.16, "#FFE066")])]
+    sun = shape("sun", "Sun", (-6.7, 3.1), 3, "#FFE9A3", "Circle", size=(2.61, 2.61),
+                children=[shape("sunCore", "Sun Core", (0, 0), 4, "#FFD23F", "Circle", size=(1.87, 1.87))])
+
+    def cloud(oid, at):
+        k = 2.8 / 360
+        return shape(oid, "Cloud", at, 5, "#FFFFFF", "Ellipse", size=(320 * k, 100 * k), children=[
+            shape(oid + "Puff", "Puff", (-55 * k, 30 * k), 5, "#FFFFFF", "Circle", size=(120 * k, 120 * k)),
+            shape(oid + "Top", "Puff", (35 * k, 45 * k), 5, "#FFFFFF", "Circle", size=(140 * k, 140 * k))])
+
+    # The bird, on the flat colours of its "Classic" skin, its origin the middle of its body.
+    k = 3.9 / 420
+
+    def part(oid, x, y, order, colour, kind, w=0, h=0, points=None):
+        return shape("bird" + oid, "Bird " + oid, ((x - 210) * k, -(y - 180) * k), 10 + order, colour, kind,
+                     size=(w * k, h * k) if w else None,
+                     points=place(points, k, x, y) if points else None)
+
+    wing = path((120, 200), [((150, 150), (230, 170), (230, 230)), ((190, 260), (140, 250), (120, 200))])[:-1]
+    bird = {"id": "bird", "name": "Bird", "position": [-3.05, -1.0, 0], "children": [
+        part("Shadow", 210, 335, 0, "#4E9E3680", "Ellipse", 300, 44),
+        part("Tail", 45, 185, 1, "#2F80C9", "Polygon", points=[(70, 190), (20, 150), (40, 215)]),
+        part("Body", 200, 195, 2, "#3FA2F0", "Circle", 280, 280),
+        part("Belly", 225, 245, 3, "#FFF3D6", "Ellipse", 190, 150),
+        part("Wing", 175, 210, 4, "#2F80C9", "Polygon", points=wing),
+        part("Eye", 265, 140, 5, "#FFFFFF", "Circle", 60, 60),
+        part("Pupil", 273, 143, 6, INK, "Circle", 30, 30),
+        part("Beak", 345, 185, 5, "#FF9F1C", "Polygon", points=[(320, 160), (390, 185), (320, 210)]),
+        part("LegLeft", 170, 315, 7, "#FF9F1C", "Rectangle", 12, 42),
+        part("LegRight", 240, 315, 7, "#FF9F1C", "Rectangle", 12, 42),
+    ]}
+    return hills + flowers + [sun, cloud("cloudLeft", (-5.8, 1.2)), cloud("cloudRight", (6.9, 2.3)), bird]
 
 
 def scene():
@@ -169,11 +213,7 @@ def scene():
             {"type": "InitScene.InitScene", "fields": {"_currentLocation": "CurrentLocation"}},
             {"type": "Analytics.GDPROnVelaInit", "fields": {"GDPRWindow": "consentWindow", "_screening": "cover"}}]},
         {"prefab": "Advertising", "id": "advertising"},
-        sprite("hills", "Hills", (0, -5 + 1.95), "art/boot/hills.svg", 0),
-        sprite("sun", "Sun", (-6.7, 3.1), "art/boot/sun.svg", 1),
-        sprite("cloudLeft", "Cloud Left", (-5.8, 1.2), "art/boot/cloud.svg", 2),
-        sprite("cloudRight", "Cloud Right", (6.9, 2.3), "art/boot/cloud.svg", 2),
-        sprite("bird", "Bird", (-3.05, -1.0), "art/boot/bird.svg", 3),
+        *backdrop(),
         {"id": "titleScreen", "name": "Title Screen",
          "components": [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
                                                       "sortingOrder": 100}}],
