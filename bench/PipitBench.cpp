@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <new>
@@ -32,6 +33,7 @@
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/InputDevices.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/SceneManager.h"
@@ -137,6 +139,7 @@ bool MakeOptions(const std::string& scene, const std::string& tag, bool headless
     std::vector<std::string> args = {"--data-dir", DataDir(tag).string(), "--seed", "7", "--size", "1280x720"};
     if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     if (headless) args.push_back("--headless");
+    if (const char* settings = std::getenv("PIPIT_BENCH_SETTINGS")) args.insert(args.end(), {"--settings", settings});
     std::string error;
     if (!App::ParseOptions(args, out, error)) {
         std::cerr << error << "\n";
@@ -402,6 +405,36 @@ int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = t
     std::_Exit(0);  // the teardown is not part of start-up
 }
 
+[[gnu::noinline]] void PrepareConsent(const fs::path& dataDir) {
+    Platform::PlayerPrefs::Open(dataDir);
+    Platform::PlayerPrefs::SetInt("IsGDPRAccepted", 1);
+    Platform::PlayerPrefs::Close();
+}
+
+// A fresh process that starts as a player's second start does: in the boot scene with consent
+// given, through its wait and fade, to the end of the first frame the City runs (its Starts:
+// the bird can be moved from there on). Prints as ChildFirstFrame does.
+int ChildThroughBoot() {
+    App::RegisterGameTypes();
+    Platform::Engine engine;
+    Platform::EngineOptions options;
+    std::string error;
+    if (!MakeOptions("", "boot-child", true, false, options)) return 1;
+    PrepareConsent(options.dataDir);
+    if (!engine.Init(options, error)) return 1;
+    for (int i = 0; i < 1200 && Platform::SceneManager::ActiveSceneName() != "City"; ++i) engine.Frame(Step);
+    if (Platform::SceneManager::ActiveSceneName() != "City") return 1;
+    engine.Frame(Step);
+    engine.render().DrawFrame();
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::error_code ec;
+    fs::remove_all(options.dataDir, ec);
+    std::printf("%lld %ld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                PeakKb());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // Runs argv to its end; its standard output comes back, its standard error goes to `errFile`
 // (with none, to the bench's own).
 bool Run(const std::vector<std::string>& args, std::string& out, const fs::path& errFile = {}) {
@@ -468,7 +501,12 @@ enum class Count { All, Only, AllBut };
 double Instructions(std::vector<std::string> args, Count count = Count::All, const std::string& pattern = "") {
     const fs::path log = DataDirPath("callgrind.txt");
     std::vector<std::string> cmd = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
-    if (count != Count::All) cmd.push_back("--toggle-collect=" + pattern);
+    // Several patterns are separated by spaces.
+    for (std::size_t at = 0; count != Count::All && at < pattern.size();) {
+        const std::size_t end = std::min(pattern.find(' ', at), pattern.size());
+        cmd.push_back("--toggle-collect=" + pattern.substr(at, end - at));
+        at = end + 1;
+    }
     // A toggle alone would also turn collection off at the start.
     if (count != Count::All) cmd.push_back(count == Count::Only ? "--collect-atstart=no" : "--collect-atstart=yes");
     cmd.insert(cmd.end(), args.begin(), args.end());
@@ -691,6 +729,33 @@ void PrintStartTable() {
                 "its drawing apart), cold load <= 20 ms, peak memory <= 20 MB over the empty program\n");
 }
 
+// Process start to the first interactive City frame through the boot scene, consent given,
+// against the empty SDL program's start in the same run.
+void MeasureThroughBoot() {
+    const auto wallMs = [](const std::vector<std::string>& args) {
+        double best = NAN;
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            std::string out;
+            if (!Run(args, out, "/dev/null")) continue;
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (std::isnan(best) || ms < best) best = ms;
+        }
+        return best;
+    };
+    const std::vector<std::string> child = {g_self, "--child-through-boot"};
+    // As the start rows: the first City frame's drawing is counted apart.
+    const char* draw = "Platform::RenderSystem::DrawFrame*";
+    const double instructions = Instructions(child, Count::AllBut, std::string("*PrepareConsent* ") + draw);
+    const double drawing = Instructions(child, Count::Only, draw);
+    const double ms = wallMs(child), emptyMs = wallMs({PIPIT_EMPTY_SDL});
+    std::printf("\nboot scene to the first City frame, consent given (5 s wait and 0.75 s fade as fixed "
+                "headless steps): %s M instructions (%s x empty), +%s M its drawing; %s ms wall with the "
+                "drawing (empty SDL program %s ms)\n",
+                Cell(instructions / 1e6, 1).c_str(), Cell(instructions / g_empty.instructions, 1).c_str(),
+                Cell(drawing / 1e6, 1).c_str(), Cell(ms, 1).c_str(), Cell(emptyMs, 1).c_str());
+}
+
 void PrintCostTable() {
     std::printf("\n%-16s %14s %16s %12s %8s\n", "scene", "game k instr", "with draw k instr", "main syncs", "frames");
     for (const auto& [scene, r] : g_costRows)
@@ -708,6 +773,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child-first-frame") return ChildFirstFrame(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--child-rss") return ChildFirstFrame(argv[2], true);
     if (argc == 2 && std::string(argv[1]) == "--child-trips") return ChildRoundTrips();
+    if (argc == 2 && std::string(argv[1]) == "--child-through-boot") return ChildThroughBoot();
     if (argc == 3 && std::string(argv[1]) == "--child-rss-window") return ChildFirstFrame(argv[2], true, false);
     if (argc == 4 && std::string(argv[1]) == "--child-cold-load") return ChildColdLoad(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--child-frame-instructions")
@@ -731,6 +797,16 @@ int main(int argc, char** argv) {
     {
         Platform::EngineOptions options;
         if (MakeOptions("", "project", true, true, options)) contentDir = options.contentDir;
+        // The advertising SDK never answers: on a fresh device the boot scene then stays, its
+        // consent window up, for its rows as for a player who has not pressed OK yet.
+        std::ifstream in(options.settingsFile);
+        nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+        if (settings.is_object()) {
+            settings["advertising"]["simulation"]["initializedAfterSeconds"] = "never";
+            const fs::path file = DataDir("settings") / "settings.json";
+            std::ofstream(file) << settings.dump();
+            setenv("PIPIT_BENCH_SETTINGS", file.c_str(), 1);
+        }
     }
     for (const std::string& scene : scenes) {
         benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene, 1)->Unit(benchmark::kMicrosecond);
@@ -774,8 +850,10 @@ int main(int argc, char** argv) {
     ReportRoundTrips();
     MeasureStart(scenes, contentDir);
     PrintStartTable();
+    MeasureThroughBoot();
     PrintCostTable();
     fs::remove_all(DataDirPath("project"));
+    fs::remove_all(DataDirPath("settings"));
     for (const std::string& scene : scenes)
         for (const char* tag : {"-null", "-sw"}) fs::remove_all(DataDirPath(scene + tag));
     return 0;

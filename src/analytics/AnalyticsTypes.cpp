@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsTypes.h"
 
 #include "analytics/EventSender.h"
+#include "analytics/OnQuitLevelFinishSender.h"
 #include "analytics/TechnicalFunnelEvents.h"
 #include "platform/FieldCodecs.h"
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     auto& r = Platform::TypeRegistry::Instance();
     r.Register<TechnicalFunnelEvents>("Analytics.TechnicalFunnelEvents");
     r.Register<StageEventSender>("Analytics.StageEventSender");
+    r.Register<OnQuitLevelFinishSender>("Analytics.OnQuitLevelFinishSender");
     EventSender::Install();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/GlobalData.h"
+#include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -67,6 +68,23 @@ void EventSender::SendLevelFinish(const Params& parameters) {
     if (!LevelStartSent()) return;
     Report("level_finish", parameters, true);
     CloseLevel();
+}
+
+void EventSender::SendLevelFinish(const Params& parameters, std::string_view markKey, std::string_view markValue) {
+    if (!LevelStartSent()) return;
+    AnalyticsClient::ReportEventWithMark("level_finish", parameters, markKey, markValue);
+    AnalyticsClient::SendBufferedEvents();
+    Platform::FaultPoint::Reach("carried-level-finish-before-close");
+    CloseLevel();
+}
+
+void EventSender::CloseReportedLevel(std::int64_t levelCount) {
+    if (!LevelStartSent()) return;
+    // A run killed inside CloseLevel may have counted the level already.
+    if (GlobalData::LevelCount() <= levelCount) GlobalData::IncreaseLevelCount();
+    StagesCounts.clear();
+    stage_count_all = 1;
+    Platform::PlayerPrefs::SetInt(kLevelStartSent, 0);
 }
 
 void EventSender::CloseLevel() {

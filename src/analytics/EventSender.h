@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,10 @@ public:
 
     static void SendLevelFinish();
     static void SendLevelFinish(const Params& parameters);
+    // The same, with a mark set in the analytics queue in the same write as the event.
+    static void SendLevelFinish(const Params& parameters, std::string_view markKey, std::string_view markValue);
+    // Closes the open level whose finish (of level number `levelCount`) is already queued.
+    static void CloseReportedLevel(std::int64_t levelCount);
     static Params GetFinishParametrs();
     static void SendSettingsClose();
     static void SendRateUs(int result);

@@ -1,6 +1,7 @@
 #include "analytics/GlobalData.h"
 
 #include "platform/PlayerPrefs.h"
+#include "platform/ads/AdvertisingSdk.h"
 
 namespace Analytics {
 
@@ -18,8 +19,10 @@ void GlobalData::IncreaseLevelCount() { Platform::PlayerPrefs::SetInt(kLevelCoun
 
 bool GlobalData::IsGDPRAccepted() { return Platform::PlayerPrefs::GetInt(kGdpr, 0) == 1; }
 
-// Telling the advertising SDK about the consent comes with the SDK's start-up.
-void GlobalData::AcceptGDPR() { Platform::PlayerPrefs::SetInt(kGdpr, 1); }
+void GlobalData::AcceptGDPR() {
+    Platform::PlayerPrefs::SetInt(kGdpr, 1);
+    Platform::AdvertisingSdk::SetHasUserConsent(true);
+}
 
 void TimeOnLocation::Time(float seconds) { Platform::PlayerPrefs::SetFloat("TimeOnLocation", seconds); }
 

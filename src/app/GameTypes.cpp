@@ -10,6 +10,7 @@
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
+#include "startup/StartupTypes.h"
 #include "ui/UITypes.h"
 
 namespace App {
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     Analytics::RegisterTypes();
     UI::RegisterTypes();
     City::RegisterTypes();
+    Startup::RegisterTypes();
 }
 
 }  // namespace App

@@ -23,6 +23,8 @@
 #include "platform/inputactions/InputActions.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/ads/AdvertisingSdk.h"
+#include "platform/ads/SimulatedAdvertisingSdk.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
@@ -109,6 +111,8 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
     AnalyticsClient::Config analytics;
     if (!AnalyticsClient::ConfigFromSettings(options.dataDir, analytics, error))
         return fail(StartFailure::BrokenSettings);
+    SimulatedAdvertisingSdk::Config ads;
+    if (!SimulatedAdvertisingSdk::ConfigFromSettings(ads, error)) return fail(StartFailure::BrokenSettings);
     std::string scene = options.scene.empty() ? ProjectSettings::Scenes().front() : options.scene;
     if (ProjectSettings::SceneIndex(scene) < 0) {
         error = "no scene '" + scene + "' in the scene list; the scenes are";
@@ -196,6 +200,8 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
     if (!_scenes->Stage(scene, error)) return fail(StartFailure::BrokenContent);
 
     AnalyticsClient::Open(analytics);  // as the store: logs why when nothing is kept
+    AdvertisingSdk::Install(std::make_unique<SimulatedAdvertisingSdk>(std::move(ads)));
+    AdvertisingSdk::CheckPublisherIds();
     // Made before the first scene whichever scene the run starts in, so what they hold
     // exists before any scene's components run.
     for (SceneLoader::Result& copy : persistent)
@@ -238,6 +244,7 @@ void WorldSteps(World& world, double realDelta, After&& after) {
     world.RunUpdates();
     after(FrameStep::Update);
     world.RunRoutinesAndInvokes();
+    AdvertisingSdk::Step();  // its notifications reach the game on this thread
     after(FrameStep::Routines);
     if (auto* tweens = world.FindService<TweenManager>()) tweens->Step();
     after(FrameStep::Tweens);
@@ -480,6 +487,7 @@ void Engine::Shutdown() {
     Fonts::CloseAll();
     // After the world: components may report from OnDestroy.
     AnalyticsClient::Close();
+    AdvertisingSdk::Install(nullptr);
     PlayerPrefs::Close();
     Log::Close();
     if (_sdlInitialised) {

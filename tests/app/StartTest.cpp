@@ -45,7 +45,7 @@ TEST_F(StartRun, EachFailureHasItsExitCodeAndReportsNothing) {
         int exitCode;
         std::string message;
     } cases[] = {
-        {"unknown scene", {"--scene", "Atlantis"}, 2, "no scene 'Atlantis' in the scene list; the scenes are: City, Cafe, KidGarden, Museum, Park, Playground, Room, ToyShop, Demo, Broken"},
+        {"unknown scene", {"--scene", "Atlantis"}, 2, "no scene 'Atlantis' in the scene list; the scenes are: Boot, City, Cafe, KidGarden, Museum, Park, Playground, Room, ToyShop, Demo, Broken"},
         {"broken scene", {"--scene", "Broken"}, 4, "content/scenes/Broken.json: object 'sun', component 'ShapeRenderer', field 'size'"},
         {"broken settings", {"--settings", "@bad.json"}, 4, "bad.json: not valid JSON"},
         {"broken analytics settings", {"--settings", "@batch.json"}, 4, "batchSize"},

@@ -9,7 +9,9 @@ using TestSupport::RunProcess;
 
 namespace {
 
-// The real game, headless, from its first scene: one whole visit of the Park and back.
+// The real game, headless, from its first scene (the boot scene fades into the City on a fresh
+// device once the simulated advertising SDK reports that consent does not apply): one whole
+// visit of the Park and back.
 class TravelPlay : public ::testing::Test {
 protected:
     TestSupport::ProcessResult Play(const std::string& script) {
@@ -25,7 +27,7 @@ protected:
 // the exit: the bird is back at the Park entrance's spawn point, and the levels and the stage
 // were reported in order.
 TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
-    auto r = Play("expect-scene City\n"
+    auto r = Play("within 7 expect-scene City\n"
                   "expect-event level_start level_name=City\n"
                   "wait 0.3\n"
                   "press-object spawnPark\n"
@@ -57,7 +59,7 @@ TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
 
 // The development shortcut goes straight to a scene and reports nothing on the way.
 TEST_F(TravelPlay, LoadSceneBypassesTheRoads) {
-    auto r = Play("expect-scene City\n"
+    auto r = Play("within 7 expect-scene City\n"
                   "load-scene Museum\n"
                   "expect-scene Museum\n"
                   "expect-no-event level_finish\n"

@@ -412,10 +412,24 @@ void AnalyticsClient::Close() {
 bool AnalyticsClient::IsOpen() { return S().queue.isOpen(); }
 
 void AnalyticsClient::ReportEvent(std::string_view name, const AnalyticsParams& params) {
+    Report(name, params, {}, {});
+}
+
+bool AnalyticsClient::ReportEventWithMark(std::string_view name, const AnalyticsParams& params,
+                                          std::string_view markKey, std::string_view markValue) {
+    return Report(name, params, markKey, markValue);
+}
+
+std::optional<std::string> AnalyticsClient::Mark(std::string_view key) { return S().queue.Mark(key); }
+
+bool AnalyticsClient::Report(std::string_view name, const AnalyticsParams& params, std::string_view markKey,
+                             std::string_view markValue) {
     State& s = S();
     AnalyticsEvent e{s.ids.Next(), UtcNow(), std::string(name), params};
+    bool kept = false;
     if (s.queue.isOpen()) {
-        if (s.queue.Insert(e)) {
+        kept = markKey.empty() ? s.queue.Insert(e) : s.queue.InsertWithMark(e, markKey, markValue);
+        if (kept) {
             if (s.insertFailing)
                 Log::Write("analytics: queueing works again, " + std::to_string(s.lost) + " event(s) were lost");
             s.insertFailing = false;
@@ -430,6 +444,7 @@ void AnalyticsClient::ReportEvent(std::string_view name, const AnalyticsParams& 
         }
     }
     Reported().Raise(e);
+    return kept;
 }
 namespace {
 std::uint64_t g_flushRequests = 0;  // main thread only

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,12 @@ public:
 
     // Queues one event; it is durable when this returns.
     static void ReportEvent(std::string_view name, const AnalyticsParams& params);
+    // The same, and sets a mark in the queue's file in the same transaction, so a process
+    // killed at any moment leaves both or neither. False when neither was kept.
+    static bool ReportEventWithMark(std::string_view name, const AnalyticsParams& params, std::string_view markKey,
+                                    std::string_view markValue);
+    // The value of a mark set with an event (kept across runs; empty when none or no queue).
+    static std::optional<std::string> Mark(std::string_view key);
     // Asks the worker to deliver what is queued now (it still honours a retry delay).
     static void SendBufferedEvents();
 
@@ -94,6 +101,10 @@ public:
     // Asks for a delivery as SendBufferedEvents does, then blocks until the queue is empty or
     // `seconds` have passed (tests, shutdown of tools). True when it emptied.
     static bool WaitUntilDelivered(double seconds);
+
+private:
+    static bool Report(std::string_view name, const AnalyticsParams& params, std::string_view markKey,
+                       std::string_view markValue);
 };
 
 }  // namespace Platform

@@ -176,6 +176,11 @@ Attempt AnalyticsQueue::TryOpen(const std::filesystem::path& file) {
     if (Attempt a = Sqlite::UseWal(_db); a.outcome != Outcome::Ok) return fail(a);
     if (int rc = needsTable ? sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr) : SQLITE_OK; rc != SQLITE_OK)
         return fail(Sqlite::Failure(_db, rc));
+    // Marks the game sets together with an event, in one transaction (see InsertWithMark).
+    if (int rc = sqlite3_exec(_db, "CREATE TABLE IF NOT EXISTS marks(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                              nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return fail(Sqlite::Failure(_db, rc));
     if (Attempt a = Prepare(); a.outcome != Outcome::Ok) return fail(a);
     // The worker's deletes are short, but a frame may meet one.
     sqlite3_busy_timeout(_db, 1000);
@@ -194,6 +199,8 @@ Attempt AnalyticsQueue::Prepare() {
          "LIMIT max(0, (SELECT count(*) FROM events) - ?1))"},
         {&_read, "SELECT seq, id, time, name, params FROM events WHERE seq > ?1 ORDER BY seq LIMIT ?2"},
         {&_delete, "DELETE FROM events WHERE seq <= ?1"},
+        {&_setMark, "INSERT OR REPLACE INTO marks(key, value) VALUES(?1, ?2)"},
+        {&_getMark, "SELECT value FROM marks WHERE key = ?1"},
     };
     for (const auto& s : statements)
         if (int rc = sqlite3_prepare_v3(_db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr); rc != SQLITE_OK)
@@ -233,7 +240,7 @@ bool AnalyticsQueue::Attach(const std::filesystem::path& file, std::string& erro
 }
 
 void AnalyticsQueue::Close() {
-    for (sqlite3_stmt** st : {&_insert, &_count, &_trim, &_read, &_delete}) {
+    for (sqlite3_stmt** st : {&_insert, &_count, &_trim, &_read, &_delete, &_setMark, &_getMark}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -251,6 +258,33 @@ bool AnalyticsQueue::Insert(const AnalyticsEvent& e) {
     Sqlite::BindText(_insert, 3, e.name);
     Sqlite::BindText(_insert, 4, _paramsText);
     return Done(_insert, sqlite3_step(_insert));
+}
+
+bool AnalyticsQueue::InsertWithMark(const AnalyticsEvent& e, std::string_view key, std::string_view value) {
+    if (!_db) return false;
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool ok = Insert(e);
+    if (ok) {
+        Sqlite::BindText(_setMark, 1, key);
+        Sqlite::BindText(_setMark, 2, value);
+        ok = Done(_setMark, sqlite3_step(_setMark));
+    }
+    ok = ok && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+std::optional<std::string> AnalyticsQueue::Mark(std::string_view key) {
+    if (!_db) return std::nullopt;
+    Sqlite::BindText(_getMark, 1, key);
+    std::optional<std::string> value;
+    if (sqlite3_step(_getMark) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(_getMark, 0);
+        value = std::string(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_reset(_getMark);
+    sqlite3_clear_bindings(_getMark);
+    return value;
 }
 
 std::int64_t AnalyticsQueue::Count() {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/SqliteFile.h"
@@ -35,6 +37,9 @@ public:
     std::string error() const;
 
     bool Insert(const AnalyticsEvent& event);
+    // The event and a mark (key, value) in one transaction: both are kept or neither.
+    bool InsertWithMark(const AnalyticsEvent& event, std::string_view key, std::string_view value);
+    std::optional<std::string> Mark(std::string_view key);
     std::int64_t Count();
     // Deletes the oldest rows beyond `keep`; how many went, -1 on an error.
     std::int64_t Trim(std::int64_t keep);
@@ -55,6 +60,8 @@ private:
     sqlite3_stmt* _trim = nullptr;
     sqlite3_stmt* _read = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    sqlite3_stmt* _setMark = nullptr;
+    sqlite3_stmt* _getMark = nullptr;
     std::string _paramsText;  // kept between inserts
 };
 

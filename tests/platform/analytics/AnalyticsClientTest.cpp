@@ -266,4 +266,22 @@ TEST_F(AnalyticsTest, WithNothingOnDiskEventsAreOnlySeenByObservers) {
     EXPECT_EQ(Logged("analytics:").size(), 1u);
 }
 
+// A mark is kept with its event, across runs and after the event was delivered.
+TEST_F(AnalyticsTest, AMarkSetWithAnEventOutlivesTheRunAndTheDelivery) {
+    ASSERT_TRUE(Client::Open(FileConfig()));
+    EXPECT_FALSE(Client::Mark("carried").has_value());
+    EXPECT_TRUE(Client::ReportEventWithMark("level_finish", AnalyticsParams().Set("n", 1), "carried", "first"));
+    EXPECT_TRUE(Client::ReportEventWithMark("level_finish", AnalyticsParams().Set("n", 2), "carried", "second"));
+    EXPECT_EQ(Client::Mark("carried"), "second");
+    ASSERT_TRUE(Client::WaitUntilDelivered(30));
+    Client::Close();
+    EXPECT_EQ(Counts(Delivered()), (std::vector<int>{1, 2}));
+
+    ASSERT_TRUE(Client::Open(FileConfig()));
+    EXPECT_EQ(Client::Mark("carried"), "second");
+    EXPECT_FALSE(Client::Mark("other").has_value());
+    Client::Close();
+    EXPECT_FALSE(Client::Mark("carried").has_value()) << "no queue, no marks";
+}
+
 }  // namespace
