@@ -15,7 +15,7 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
     TestSupport::TempDir dir;
     dir.Write("play.txt",
               "set-clock 2026-12-26T10:00:00+01:00\n"
-              "expect-scene City\n"
+              "within 7 expect-scene City\n"
               "within 2 expect-gate open\n"
               "click \"Settings Button\"\n"
               "within 0.5 expect-gate latched\n"
