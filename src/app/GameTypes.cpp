@@ -10,6 +10,7 @@
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
+#include "scenery/SceneryTypes.h"
 #include "ui/UITypes.h"
 
 namespace App {
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     Interactive::Animation::RegisterTypes();
     Analytics::RegisterTypes();
     UI::RegisterTypes();
+    Scenery::RegisterTypes();
     City::RegisterTypes();
 }
 
