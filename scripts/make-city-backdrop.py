@@ -175,7 +175,8 @@ def clouds(prefix, places, span, order):
     """Drifting clouds under one layer, wrapping from x +span back to -span (local)."""
     kids = [{"id": prefix + "WrapPoint", "name": "Cloud Wrap Point", "position": [-span, 0, 0]},
             {"id": prefix + "Edge", "name": "Cloud Edge", "position": [span, 5, 0],
-             "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 30], "isTrigger": True}},
+             # only as tall as the clouds' band: it sends back whatever touches it, the bird too
+             "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 5], "isTrigger": True}},
                             {"type": "Move.CloudTrigger", "fields": {"_teleportPoint": prefix + "WrapPoint"}}]}]
     for i, (x, y, scale, low, high) in enumerate(places):
         kids.append({"id": "%s%d" % (prefix, i), "name": "Cloud %d" % i, "position": [x, y, 0],

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
 #include "platform/followcamera/VirtualCamera.h"
 #include "platform/physics/Collider2D.h"
 #include "player/PlayerFacade.h"
@@ -39,18 +41,18 @@ void CameraFixator::Unsubscribe() {
     _subscribed = {};
 }
 
-// Routines end with the object's activation; a handle kept past that would block every entry.
-void CameraFixator::OnDisable() { _routine = {}; }
-
 void CameraFixator::OnDestroy() { Unsubscribe(); }
 
+// A routine ends with its object's activation too, so the handle alone does not tell.
+bool CameraFixator::isTracking() const { return _routine && gameObject().world().routines().IsRunning(_routine); }
+
 void CameraFixator::OnPlayerEnter(Transform* target) {
-    if (_routine || isBeingDestroyed()) return;
+    if (isTracking() || isBeingDestroyed()) return;
     _routine = StartCoroutine(SetingCameraOffcet(Platform::Ref<Transform>(target)));
 }
 
 void CameraFixator::OnPlayerExit() {
-    if (!_routine) return;
+    if (!isTracking()) return;
     StopCoroutine(_routine);
     _routine = {};
 }

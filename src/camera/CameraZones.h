@@ -42,10 +42,9 @@ public:
     }
 
     void Init(Platform::VirtualCamera* camera);
-    bool isTracking() const { return static_cast<bool>(_routine); }
+    bool isTracking() const;
 
 protected:
-    void OnDisable() override;
     void OnDestroy() override;
 
     // The zone's routine: every frame until the bird leaves.

@@ -117,4 +117,16 @@ TEST_F(CameraZones, OnlyTheBirdCountsAndASecondEntryStartsNoSecondRoutine) {
     EXPECT_FALSE(Zone("zoneX").isTracking()) << "one exit ends the one routine";
 }
 
+// Switching the zone's object off ends its routine; back on, the next entry tracks again.
+TEST_F(CameraZones, AZoneSwitchedOffMidwayTracksAgainOnTheNextEntry) {
+    Put("bird", 5, 0);
+    world.FindBySceneId("zoneX")->SetActive(false);
+    EXPECT_FALSE(Zone("zoneX").isTracking());
+    world.FindBySceneId("zoneX")->SetActive(true);
+    Put("bird", 5, 30);
+    Put("bird", 2, 0);
+    EXPECT_TRUE(Zone("zoneX").isTracking());
+    EXPECT_NEAR(body->screenX, 0.46, 1e-5);
+}
+
 }  // namespace
