@@ -27,9 +27,11 @@
 #include "PeakMemory.h"
 #include "app/GameTypes.h"
 #include "app/Options.h"
+#include "city/FirstEntry.h"
 #include "interactive/DropInputBase.h"
 #include "platform/World.h"
 #include "player/PlayerFacade.h"
+#include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/InputDevices.h"
@@ -172,6 +174,9 @@ struct RunningScene {
             return;
         }
         ok = true;
+        // The City is measured as it plays after its intro, the rest of a run.
+        if (auto* intro = dynamic_cast<City::StartAnimationState*>(Platform::AssetDatabase::Find("StartAnimationState")))
+            intro->SetIsPlayed(true);
         for (int i = 0; i < WarmUpFrames; ++i) Next();
     }
     void Next() {

@@ -210,7 +210,7 @@ def scene():
         {"id": "camera", "name": "Main Camera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": SKY}}]},
         {"id": "boot", "name": "Boot", "components": [
-            {"type": "InitScene.InitScene", "fields": {"_currentLocation": "CurrentLocation"}},
+            {"type": "InitScene.InitScene", "fields": {"_startAnimationState": "StartAnimationState", "_currentLocation": "CurrentLocation"}},
             {"type": "Analytics.GDPROnVelaInit", "fields": {"GDPRWindow": "consentWindow", "_screening": "cover"}}]},
         {"prefab": "Advertising", "id": "advertising"},
         *backdrop(),

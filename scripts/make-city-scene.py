@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/City.json: the street (prefabs/city/Street.json, from make-city.py), the
-gameplay rig, seven entrances placed on the art's slots, three Park objects and the menu canvas.
+"""Writes content/scenes/City.json: the street (prefabs/city/Street.json, from make-city.py), its
+moving layers (prefabs/city/Backdrop.json, from make-city-backdrop.py), the gameplay rig, seven
+entrances placed on the art's slots, three Park objects, the camera zones, the intro of the first
+visit and the menu canvas.
 Run it again after changing it; the scene file is not edited by hand."""
 
 import json
@@ -46,6 +48,85 @@ OBJECTS = [("park/objects/Kite", "kite", (-22.5, -2.6)),
 
 BIRD_START = (4.5, -1.9)  # between the Park and the Playground, in no entrance's area
 CAMERA_BOUNDS = {"enabled": True, "min": [-34, -4.7], "max": [34, 40]}  # the walkable street: no blocked ground on screen
+
+# The intro of a run's first visit: a closer view with the bird low on the screen, the bird's
+# intro animation on the first tap, then the bee flies to the flower bed.
+INTRO_ZOOM, INTRO_SCREEN_Y = 3.6, 0.74
+BEE_START, BEE_FLOWER = (6.2, -0.5), (13.5, -2.1)
+MARKER_Y = 1.9  # the marker over the bird rides along the top of the walkable street
+
+# Camera zones: around the Museum the bird slides left on the screen (the view looks ahead) and
+# back; flying up near the rooftops lowers it on the screen to show more sky. A zone's start
+# lies half a unit outside its trigger, where the bird's circle (radius 0.45) leaves it, so
+# leaving on that side leaves the framing where it was.
+# (id, trigger from x, to x, start x, end x, screen x at the end)
+ZONES_X = [("zoneMuseumIn", -14, -9, -14.5, -9, 0.42), ("zoneMuseumOut", -9, -4, -3.5, -9, 0.42)]
+# (id, trigger bottom y, start y, end y, screen y at the end)
+ZONE_Y = ("zoneHigh", 0, -1.05, 0.3, 0.7)
+
+
+def point(pid, x, y):
+    return {"id": pid, "name": pid[0].upper() + pid[1:], "position": [x, y, 0]}
+
+
+def camera_zones():
+    objects, ids = [], []
+    for zid, lo, hi, start, end, target in ZONES_X:
+        objects += [point(zid + "Start", start, -2), point(zid + "End", end, -2),
+                    {"id": zid, "name": zid[0].upper() + zid[1:], "position": [(lo + hi) / 2, 0, 0],
+                     "components": [{"type": "BoxCollider2D", "fields": {"size": [hi - lo, 16], "isTrigger": True}},
+                                    {"type": "CameraSystems.CameraTriggerHandler"},
+                                    {"type": "CameraSystems.CameraFixatorX", "fields": {
+                                        "_startPosition": zid + "Start", "_endPosition": zid + "End",
+                                        "_cameraTriggerHandler": zid, "_targetOffcet": target}}]}]
+        ids.append(zid)
+    zid, bottom, start, end, target = ZONE_Y
+    # The trigger starts above where the bird waits for the intro, so it does not undo its framing.
+    objects += [point(zid + "Start", BIRD_START[0], start), point(zid + "End", BIRD_START[0], end),
+                {"id": zid, "name": "Zone High", "position": [0, bottom + 3, 0],
+                 "components": [{"type": "BoxCollider2D", "fields": {"size": [72, 6], "isTrigger": True}},
+                                {"type": "CameraSystems.CameraTriggerHandler"},
+                                {"type": "CameraSystems.CameraFixatorY", "fields": {
+                                    "_startPosition": zid + "Start", "_endPosition": zid + "End",
+                                    "_cameraTriggerHandler": zid, "_targetOffcet": target}}]}]
+    ids.append(zid)
+    # Before the intro: the zones take the framing the scene was made with.
+    objects.append({"id": "cameraZones", "name": "Camera Zones",
+                    "components": [{"type": "CameraSystems.VirtualCameraSetter", "fields": {
+                        "_virtualCamera": "gameplay/followCamera", "_cameraFixators": ids}}]})
+    return objects
+
+
+def intro():
+    bird = "skeletons/bird/bird.json"
+    bee = {"id": "bee", "name": "Bee", "position": [BEE_START[0], BEE_START[1], 0], "rotation": -60,
+           "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/city/parallax/bee.svg", "sortingOrder": 53}},
+                          {"type": "Move.MoverToPoints", "enabled": False, "fields": {
+                              "_points": ["beeFlower"], "_moveSpeed": "MoveSpeed", "_rotationSpeed": 0.5}}],
+           "children": [{"id": "beeWings", "name": "Bee Wings", "position": [0, 0.1, 0],
+                         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/city/parallax/bee_wing.svg", "sortingOrder": 52}},
+                                        {"type": "Move.Animation.ScaleAnimation", "fields": {"_maxScale": 1.0, "_minScale": 0.55, "_time": 0.07}}]},
+                        point("beeFlower", BEE_FLOWER[0] - BEE_START[0], BEE_FLOWER[1] - BEE_START[1])]}
+    marker = {"id": "birdMarker", "name": "Bird Marker", "position": [BIRD_START[0], MARKER_Y, 0],
+              "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/city/parallax/marker.svg", "sortingOrder": 55}},
+                             {"type": "Move.UpArrow", "fields": {"_pleyer": "gameplay/bird"}},
+                             {"type": "Move.Animation.ScaleAnimation", "fields": {"_maxScale": 1.1, "_minScale": 0.85, "_time": 0.6}}]}
+    rig = {"id": "intro", "name": "City Intro",
+           "components": [{"type": "City.StartCameraOffcetAnimation", "fields": {"_virtualCamera": "gameplay/followCamera", "_offcetY": INTRO_SCREEN_Y}},
+                          {"type": "City.StartZoomSetter", "fields": {"_zoomValue": INTRO_ZOOM}},
+                          {"type": "City.FirstInputLisener", "fields": {
+                              "_startAnimationState": "StartAnimationState", "_clickHandler": "gameplay",
+                              "_skeletonHandler": "gameplay/bird", "_startCameraOffcetAnimation": "intro", "_startZoomSetter": "intro",
+                              "_animationRef": bird + "#intro", "_flyAnimationRef": bird + "#fly", "_bee": "bee"}}]}
+    return [bee, marker, rig]
+
+
+def white_screen():
+    return {"id": "whiteScreen", "name": "White Screen",
+            "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                           image(color="#FFFFFF", raycast=False),
+                           {"type": "UI.ImageColorChanger", "fields": {"_image": "whiteScreen", "_time": 1.0}},
+                           {"type": "City.UiWhiteScreen", "fields": {"_imageColorChanger": "whiteScreen"}}]}
 
 
 def entrance(name, x, light, decorations):
@@ -160,7 +241,9 @@ def scene():
         {"id": "camera", "name": "Main Camera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": "#9AD7F5"}}]},
         {"prefab": "city/Street", "id": "street"},
+        {"prefab": "city/Backdrop", "id": "backdrop"},
         {"prefab": "Gameplay", "id": "gameplay", "overrides": {
+            "": {"components": {"ClickHandler": {"enabled": False}}},  # the intro switches it on
             "bird": {"position": [BIRD_START[0], BIRD_START[1], 0]},
             "followCamera": {"components": {"VirtualCamera": {"bounds": CAMERA_BOUNDS}}}}},
     ]
@@ -170,6 +253,8 @@ def scene():
                         "_playerFacade": "gameplay/bird", "_currentLocation": "CurrentLocation",
                         "_cityLockationEnterers": ["entrance" + e[0] for e in ENTRANCES]}}]})
     objects += [{"prefab": prefab, "id": oid, "position": [x, y, 0]} for prefab, oid, (x, y) in OBJECTS]
+    objects += camera_zones()
+    objects += intro()  # after the spawner: a later visit's fly loop replaces its idle pose
     menu = [{"id": "menuButton", "name": "Main Menu Button",
              "components": [rect([0, 1], [110, -110], [140, 140]), image("art/city/ui/button_home.svg"), BUTTON,
                             {"type": "UI.MainMenuButton", "fields": {"_button": "menuButton", "_delay": 1.5}}]}]
@@ -179,6 +264,7 @@ def scene():
     journal, settings = panel("journal", "Journal", -270), SETTINGS
     menu += journal[:1] + settings[:1] + journal[1:] + settings[1:]
     menu += OVER_THE_MENU
+    menu.append(white_screen())
     menu.append({"id": "cover", "name": "Transition Cover", "active": False, "scale": [0, 0, 1],
                  "components": [rect([0.5, 0.5], [0, 0], [420, 310]), image("art/city/ui/cover_cloud.svg", raycast=False),
                                 {"type": "City.ChangeLevelAnimation", "fields": {"_endScale": [9.5, 9.5, 1]}}]})

@@ -1437,19 +1437,17 @@ def build_street():
         O({"id": "sky%d" % i, "name": "Sky %d" % i, "position": [0, r((y0 + y1) / 2), 0],
            "components": [shape("Rectangle", ORDER["sky"], mix("#C4E8FA", "#9AD7F5", i / (bands - 1)),
                                 size=[RIGHT - LEFT, r(y1 - y0 + 0.02)])]})
-    clouds = [(-40, 6.4, 1.0, ""), (-31, 4.8, 0.8, "Small"), (-22, 6.9, 1.1, ""), (-12, 5.3, 0.9, "Small"), (-4, 7.2, 0.9, ""),
-              (5, 5.6, 1.0, "Small"), (13, 6.8, 1.1, ""), (22, 5.0, 0.8, "Small"), (30, 6.6, 1.0, ""), (39, 5.4, 0.9, "Small")]
-    for i, (x, y, s, skin) in enumerate(clouds):
-        fields = {"timeScale": r(0.7 + 0.6 * rng.random(), 2)}
-        if skin:
-            fields["skin"] = skin
-        O({"prefab": "park/Cloud", "id": "cloud%d" % i, "name": "Cloud %d" % i, "position": [x, y, 0], "scale": [s, s, 1],
-           "overrides": {"": {"components": {"SkeletonAnimator": fields}}}})
+    # The City's clouds drift (prefabs/city/Backdrop.json, from make-city-backdrop.py); the ten
+    # draws the still clouds took stay, so the rest of the street keeps its seeded places.
+    for _ in range(10):
+        rng.random()
     k = 0
     for x in range(-42, 46, 11):
         rel = "%s/skyline_%s.svg" % (STREET_DIR, "a" if k % 2 == 0 else "b")
         sprite(st, "skyline%d" % k, "Skyline %d" % k, rel, x + rng.uniform(-1, 1), 0.55 if k % 2 else 0.75,
                ORDER["skyline"] if k % 2 else ORDER["skylineNear"], rng.uniform(0.85, 1.0), k % 3 == 0)
+        # far away: it keeps most of the camera's motion
+        st.objects[-1]["components"].append({"type": "Move.ParallaxX", "fields": {"_parallaxEffect": "ParallaxSkyline"}})
         k += 1
     # a lawn behind the pavement, seen between the buildings
     O({"id": "lawn", "name": "Lawn", "position": [0, r((BASE + 1.0) / 2 + 0.1), 0],
@@ -1568,7 +1566,7 @@ def write_manifest(skeletons):
     A("")
     A("## The street: `prefabs/city/Street.json`")
     A("")
-    A("Scenery only (sky, clouds from `park/Cloud`, far skylines, a lawn, trees, pavement, kerb, road with a")
+    A("Scenery only (sky, far skylines that follow the camera by ParallaxSkyline, a lawn, trees, pavement, kerb, road with a")
     A("crossing at x 0, lamps, benches, planters, end hedges) and the blocking areas. Place it at the origin.")
     A("")
     A("| what | value |")

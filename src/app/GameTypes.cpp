@@ -10,6 +10,7 @@
 #include "player/PlayerTypes.h"
 #include "platform/Fields.h"
 #include "platform/PlatformTypes.h"
+#include "scenery/SceneryTypes.h"
 #include "startup/StartupTypes.h"
 #include "ui/UITypes.h"
 
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     Interactive::Animation::RegisterTypes();
     Analytics::RegisterTypes();
     UI::RegisterTypes();
+    Scenery::RegisterTypes();
     City::RegisterTypes();
     Startup::RegisterTypes();
 }

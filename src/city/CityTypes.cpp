@@ -1,13 +1,19 @@
 #include "city/CityTypes.h"
 
 #include "city/CurrentLocation.h"
+#include "city/FirstEntry.h"
 #include "city/LocationEntrances.h"
 #include "city/LocationTravel.h"
 #include "platform/FieldCodecs.h"
 #include "platform/Transform.h"
+#include "platform/followcamera/VirtualCamera.h"
 #include "platform/skeleton/SkeletonAnimator.h"
 #include "platform/ui/Button.h"
+#include "player/ClickHandler.h"
 #include "player/PlayerFacade.h"
+#include "player/SkeletonHandler.h"
+#include "scenery/Ambient.h"
+#include "ui/MenuWidgets.h"
 
 namespace City {
 
@@ -28,6 +34,11 @@ void RegisterTypes() {
     r.Register<MoveAnimation>("City.MoveAnimation");
     r.Register<ScaleAnimation>("City.ScaleAnimation");
     r.Register<InfinityBounce>("City.InfinityBounce");
+    r.Register<StartAnimationState>("City.StartAnimationState");
+    r.Register<FirstInputLisener>("City.FirstInputLisener");
+    r.Register<StartCameraOffcetAnimation>("City.StartCameraOffcetAnimation");
+    r.Register<StartZoomSetter>("City.StartZoomSetter");
+    r.Register<UiWhiteScreen>("City.UiWhiteScreen");
 }
 
 }  // namespace City

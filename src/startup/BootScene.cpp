@@ -32,7 +32,7 @@ namespace InitScene {
 
 void InitScene::Start() {
     Platform::Application::SetMultiTouchEnabled(false);
-    if (ResetIntro) ResetIntro();
+    if (City::StartAnimationState* intro = _startAnimationState.get()) intro->SetIsPlayed(false);
     if (City::CurrentLocation* location = _currentLocation.get()) location->SetLocation(City::Locations::None);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/CurrentLocation.h"
+#include "city/FirstEntry.h"
 #include "platform/Component.h"
 #include "platform/ads/AdvertisingSdk.h"
 #include "platform/tween/Tweens.h"
@@ -21,15 +22,16 @@ namespace InitScene {
 // again, and no location to come back from.
 class InitScene final : public Platform::Component {
 public:
-    static void Describe(auto& t) { t.Field("_currentLocation", &InitScene::_currentLocation); }
-
-    // Clears the city intro's played flag; set by the area that owns the intro.
-    static inline void (*ResetIntro)() = nullptr;
+    static void Describe(auto& t) {
+        t.Field("_startAnimationState", &InitScene::_startAnimationState);
+        t.Field("_currentLocation", &InitScene::_currentLocation);
+    }
 
 protected:
     void Start() override;
 
 private:
+    Platform::Ref<City::StartAnimationState> _startAnimationState;
     Platform::Ref<City::CurrentLocation> _currentLocation;
 };
 

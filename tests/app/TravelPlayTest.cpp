@@ -25,10 +25,14 @@ protected:
 
 // Fly to the Park's entrance, press its enter button, play with the fountain, leave through
 // the exit: the bird is back at the Park entrance's spawn point, and the levels and the stage
-// were reported in order.
+// were reported in order. Coming back skips the intro: the level starts at once.
 TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
     auto r = Play("within 7 expect-scene City\n"
-                  "expect-event level_start level_name=City\n"
+                  // the run's first visit: the level starts once the intro after the first tap is over
+                  "expect-no-event level_start\n"
+                  "wait 0.2\n"
+                  "tap 640 360\n"
+                  "within 4 expect-event level_start level_name=City\n"
                   "wait 0.3\n"
                   "press-object spawnPark\n"
                   "within 4 expect-active enterButtonPark true\n"

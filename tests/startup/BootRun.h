@@ -40,9 +40,10 @@ protected:
         content.Write("assets/Mixer.json", R"({"type": "Platform.AudioMixer", "fields": {"_masterVolume": 0}})");
         content.Write("assets/Group.json", R"({"type": "Platform.AudioMixerGroup", "fields": {"_audioMixer": "Mixer"}})");
         content.Write("assets/Here.json", R"({"type": "City.CurrentLocation"})");
+        content.Write("assets/Intro.json", R"({"type": "City.StartAnimationState"})");
         content.Write("scenes/Boot.json", R"({"objects": [
             {"id": "boot", "name": "Boot", "components": [
-                {"type": "InitScene.InitScene", "fields": {"_currentLocation": "Here"}},
+                {"type": "InitScene.InitScene", "fields": {"_startAnimationState": "Intro", "_currentLocation": "Here"}},
                 {"type": "Analytics.GDPROnVelaInit", "fields": {"GDPRWindow": "window", "_screening": "cover"}}]},
             {"prefab": "Ads", "id": "ads"},
             {"id": "canvas", "name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -3,6 +3,7 @@
 #include "analytics/GlobalData.h"
 #include "analytics/OnQuitLevelFinishSender.h"
 #include "city/CurrentLocation.h"
+#include "city/FirstEntry.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -105,14 +106,10 @@ TEST_F(BootRun, TheBootSceneResetsTheRun) {
     Start();
     Platform::PlayerPrefs::SetString(City::CurrentLocation::Key, "3");
     Platform::Application::SetMultiTouchEnabled(true);
-    bool introReset = false;
-    static bool* seen = nullptr;
-    seen = &introReset;
-    InitScene::InitScene::ResetIntro = [] { *seen = true; };
+    Platform::PlayerPrefs::SetInt(City::StartAnimationState::Key, 1);
     Play(0.0625);
-    InitScene::InitScene::ResetIntro = nullptr;
     EXPECT_FALSE(Platform::Application::multiTouchEnabled());
-    EXPECT_TRUE(introReset);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(City::StartAnimationState::Key, -1), 0);
     EXPECT_EQ(Platform::PlayerPrefs::GetString(City::CurrentLocation::Key), "7");
 }
 

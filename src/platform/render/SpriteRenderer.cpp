@@ -27,4 +27,18 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     ctx.AddTriangle(a, c, d);
 }
 
+Bounds2 SpriteRenderer::worldBounds() const {
+    const Matrix4& m = transform().WorldMatrix();
+    const Vector2 half = sprite ? sprite->size() * 0.5f : Vector2{};
+    const Vector3 corners[] = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
+    Vector3 first = m.MultiplyPoint(corners[0]);
+    Bounds2 box{first.xy(), first.xy()};
+    for (const Vector3& c : corners) {
+        const Vector3 p = m.MultiplyPoint(c);
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}
+
 }  // namespace Platform

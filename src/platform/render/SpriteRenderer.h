@@ -5,6 +5,13 @@
 
 namespace Platform {
 
+// An axis-aligned box in world units.
+struct Bounds2 {
+    Vector2 min, max;
+    Vector2 size() const { return max - min; }
+    Vector2 center() const { return (min + max) * 0.5f; }
+};
+
 // Draws a sprite centred on the object: sprite pixels / pixelsPerUnit world units, times
 // the transform's scale.
 class SpriteRenderer : public Renderer {
@@ -21,6 +28,10 @@ public:
     }
 
     void Draw(DrawContext& ctx) override;
+
+    // The world box around the drawn quad (turns and scale of the whole hierarchy included);
+    // an empty box at the object's position without a sprite.
+    Bounds2 worldBounds() const;
 };
 
 }  // namespace Platform
