@@ -40,7 +40,8 @@ TEST_F(BootPlay, TheConsentWindowAsksOnceAndItsButtonLeadsIntoTheCity) {
                       "expect-scene Boot\n"
                       "click acceptButton\n"
                       "within 1 expect-scene City\n"
-                      "within 1 expect-event level_start level_name=City\n"
+                      "wait 0.5\ntap 640 660\n"
+                      "within 4 expect-event level_start level_name=City\n"
                       "quit\n",
                       "applies");
     ASSERT_EQ(first.exitCode, 0) << first.err;

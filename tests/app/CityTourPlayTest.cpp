@@ -91,20 +91,23 @@ TEST_F(CityTour, AFreshRunPlaysTheIntroThenTheWholeStreetFliesBothWays) {
 
 void CityTour::Tour(const std::string& size, double aspect) {
     std::string script =
-        "expect-scene City\n"
+        "within 7 expect-scene City\n"
         "within 0.2 expect-camera-size 3.6 0.01\n"
         "expect-animation Bird fly\n"
         "wait 0.5\n"
         "expect-no-event level_start\n"
         // The first tap plays the bird's intro and does not move it; a second one changes nothing.
-        "tap 640 200\n"
+        "tap 640 660\n"
         "within 0.2 expect-animation Bird intro\n"
         "wait 0.3\n"
-        "tap 640 200\n"
+        "tap 640 660\n"
         "expect-animation Bird intro\n"
         "expect-no-event level_start\n"
         "within 3 expect-event level_start level_name=City\n"
         "within 1 expect-camera-size 5 0.01\n"
+        // The rate-us screen greets an unrated run; put it away as a child would.
+        "click \"Rate Close\"\n"
+        "within 0.5 expect-active \"Rate Us\" false\n"
         "dump " + File("start.json") + "\n"
         // Up toward the rooftops: the high zone lowers the bird on the screen.
         "tap-object zoneHighEnd\n"

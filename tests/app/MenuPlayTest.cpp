@@ -16,6 +16,8 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
     dir.Write("play.txt",
               "set-clock 2026-12-26T10:00:00+01:00\n"
               "within 7 expect-scene City\n"
+              "wait 0.5\ntap 640 660\n"
+              "within 4 expect-event level_start level_name=City\n"
               "within 2 expect-gate open\n"
               "click \"Settings Button\"\n"
               "within 0.5 expect-gate latched\n"

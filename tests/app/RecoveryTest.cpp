@@ -36,7 +36,8 @@ protected:
     // Into the Park through the boot scene and the City, the level started.
     static constexpr const char* kIntoThePark =
         "within 7 expect-scene City\n"
-        "expect-event level_start level_name=City\n"
+        "wait 0.5\ntap 640 660\n"  // the run's first visit opens with the intro
+        "within 4 expect-event level_start level_name=City\n"
         "load-scene Park\n"
         "within 1 expect-event level_start level_name=Park\n";
     // A start that only passes the boot scene: it opens no level of its own.
