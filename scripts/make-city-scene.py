@@ -160,12 +160,14 @@ def scene():
              "components": [rect([0, 1], [110, -110], [140, 140]), image("art/city/ui/button_home.svg"), BUTTON,
                             {"type": "UI.MainMenuButton", "fields": {"_button": "menuButton", "_delay": 1.5}}]}]
     menu += [enter_button(e[0]) for e in ENTRANCES]
-    # Both buttons before both panels: an open panel's shade lies over every button.
-    journal, settings = panel("journal", "Journal", -270), panel("settings", "Settings", -110)
-    menu += journal[:1] + settings[:1] + journal[1:] + settings[1:]
+    settings = panel("settings", "Settings", -110)
+    menu += settings
     menu.append({"id": "cover", "name": "Transition Cover", "active": False, "scale": [0, 0, 1],
                  "components": [rect([0.5, 0.5], [0, 0], [420, 310]), image("art/city/ui/cover_cloud.svg", raycast=False),
                                 {"type": "City.ChangeLevelAnimation", "fields": {"_endScale": [9.5, 9.5, 1]}}]})
+    # The journal button sits left of the settings button.
+    objects.append({"prefab": "CollectiblesOverlay", "id": "collectibles", "overrides": {
+        "journalButton": {"components": {"RectTransform": {"anchoredPosition": [-270, -110]}}}}})
     objects.append({"id": "menu", "name": "Menu",
                     "components": [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 120}}],
                     "children": menu})

@@ -5,6 +5,7 @@
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "city/CityTypes.h"
+#include "collectibles/CollectiblesTypes.h"
 #include "input/InputTypes.h"
 #include "interactive/InteractiveTypes.h"
 #include "player/PlayerTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     Analytics::RegisterTypes();
     UI::RegisterTypes();
     City::RegisterTypes();
+    Collectibles::RegisterTypes();
 }
 
 }  // namespace App
