@@ -22,7 +22,7 @@ import collectible_table  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 # Written by make-park-objects-3.py, which adds the component itself.
-GENERATED = {"Pinwheel", "Storybook", "Hedgehog", "Rabbit"}
+GENERATED = {"Storybook", "Hedgehog", "Rabbit"}
 
 HUD_ORDER = 110      # under the menu canvas (120): its modal panels cover the journal button
 JOURNAL_ORDER = 140  # over every other canvas while open
@@ -95,8 +95,8 @@ def journal():
             "components": [rect([0.5, 0.5], [0, -10], [1400, 900]), image("art/journal/book.svg")],
             "children": [
                 {"id": "grid", "name": "Cells",
-                 "components": [rect([0.5, 0.5], [0, -10], [1000, 480]),
-                                {"type": "GridLayout", "fields": {"cellSize": [220, 220], "spacing": [40, 40], "columns": 4}},
+                 "components": [rect([0.5, 0.5], [0, -10], [1048, 480]),
+                                {"type": "GridLayout", "fields": {"cellSize": [220, 220], "spacing": [56, 40], "columns": 4}},
                                 {"type": "CollectibleViewSpawner", "fields": {
                                     "_content": "grid", "_collectibleFolder": "collectibles/CollectibleFolder",
                                     "_audioSource": "stickerSound", "_collectibleViewCell": "cellTemplate"}}]},
@@ -151,9 +151,10 @@ def prefab_text(obj):
 
 
 def hand_written_prefabs():
-    for name, (target, _) in sorted(collectible_table.OBJECTS.items()):
+    for name, objects in sorted(collectible_table.OBJECTS.items()):
         if name in GENERATED:
             continue
+        (target, stickers), = objects
         rel = "prefabs/park/objects/%s.json" % name
         with open(os.path.join(ROOT, rel)) as f:
             lines = f.read().split("\n")
@@ -164,7 +165,7 @@ def hand_written_prefabs():
         end = next(i for i in range(start, len(lines)) if lines[i] in ("  ],", "  ]"))
         body = [line for line in lines[start + 1:end] if '"type": "InteractCollectible"' not in line]
         body[-1] = body[-1].rstrip(",") + ","
-        body.append("    " + one_line(collectible_table.component(name, target)))
+        body.append("    " + one_line(collectible_table.component(stickers, target)))
         lines[start + 1:end] = body
         write(rel, "\n".join(lines))
 

@@ -30,7 +30,7 @@ public:
     // The one the next interaction earns, or nullptr with none.
     Collectible* Next() const;
     const std::vector<Platform::Ref<Collectible>>& Collectibles() const { return _collectibles; }
-    Interactive::IInteractive* GetInteractive() const { return _interactive.get(); }
+    Interactive::IInteractive* InteractiveBase() const { return _interactiveBase.get(); }
 
 protected:
     void Awake() override;
