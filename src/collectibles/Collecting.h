@@ -73,7 +73,7 @@ private:
     static inline Platform::Ref<CollectiblesSpriteMover> s_collectibles;
 
     Platform::Ref<CollectCollectiblesAnimation> _collectCollectiblesAnimation;
-    float _moveTime = 0.8f;
+    float _moveTime = 0;
     Platform::Ref<Platform::Image> _image;
 };
 
@@ -93,8 +93,8 @@ private:
     Platform::Routine Rotate();
 
     Platform::Ref<Platform::Image> _image;
-    float _time = 0.6f;
-    float _rotateSpeed = 360;
+    float _time = 0;
+    float _rotateSpeed = 0;
 };
 
 }  // namespace Collectibles

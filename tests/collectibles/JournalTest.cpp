@@ -216,9 +216,10 @@ TEST_F(Journal, OpeningLatchesTheGateAndOnlyTheCloseButtonLiftsIt) {
         EXPECT_TRUE(Input::InputFolder::isLatched());
         Input::InputFolder::Enable();
         EXPECT_FALSE(Input::InputFolder::IsEnable()) << "a plain open does not lift the latch";
-        const int page = Screen().CurrentPage();
         Right();
-        EXPECT_EQ(Screen().CurrentPage(), std::min(page + 1, 2)) << "one page per tap, however often reopened";
+        EXPECT_EQ(Screen().CurrentPage(), 1) << "one page per tap, however often reopened";
+        Left();
+        EXPECT_EQ(Screen().CurrentPage(), 0);
         Close();
         EXPECT_FALSE(Window().activeSelf());
         EXPECT_TRUE(Input::InputFolder::IsEnable());
