@@ -18,6 +18,7 @@ import math
 import os
 import random
 import sys
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -126,12 +127,6 @@ def eye(s, x, y, r, look=(0.0, -0.1)):
     s.circle(x + (look[0] - 0.2) * r, y + (look[1] - 0.25) * r, 0.1 * r, WHITE)
 
 
-def dot_eye(s, x, y, r):
-    """A small shiny eye for faces that are mostly something else (a duck, a whale)."""
-    s.circle(x, y, r, DARK)
-    s.circle(x + 0.3 * r, y + 0.35 * r, 0.35 * r, WHITE)
-
-
 def smile(s, x, y, w, h=None, width=0.05, color=DARK):
     h = w * 0.5 if h is None else h
     s.path(P("M", (x - w / 2, y), "Q", (x, y - h), (x + w / 2, y)), None, color, width)
@@ -140,11 +135,6 @@ def smile(s, x, y, w, h=None, width=0.05, color=DARK):
 def cheeks(s, x, y, r=0.09):
     s.ellipse(-x, y, r * 1.3, r, CHEEK, opacity=0.75)
     s.ellipse(x, y, r * 1.3, r, CHEEK, opacity=0.75)
-
-
-def mirror(points):
-    """A left half of points (top to bottom) and its mirror, as one closed outline."""
-    return points + [(-x, y) for x, y in reversed(points)]
 
 
 def shine(s, x, y, rx, ry, rotation=0, opacity=0.55):
@@ -218,19 +208,19 @@ def frog(s):
 
 
 def turtle(s):
-    for x in (-0.55, 0.4):
-        s.crect(x, -0.42, 0.26, 0.36, LEAF, rx=0.11)
-    s.poly([(-0.82, -0.2), (-1.02, -0.3), (-0.8, -0.36)], LEAF)
-    s.path(smooth_closed([(0.55, -0.05), (0.75, 0.3), (1.02, 0.32), (1.05, 0.0), (0.85, -0.2)]), LEAF)
-    s.path(P("M", (-0.9, -0.25), "Q", (-0.85, 0.75), (0, 0.75), "Q", (0.85, 0.75), (0.9, -0.25), "Z"), GREEN)
+    for x in (-0.62, 0.22):
+        s.crect(x, -0.44, 0.28, 0.36, LEAF_LIGHT, rx=0.12)
+    s.poly([(-0.9, -0.18), (-1.05, -0.3), (-0.86, -0.34)], LEAF_LIGHT)
+    s.path(smooth_closed([(0.4, -0.2), (0.5, 0.2), (0.78, 0.5), (1.04, 0.3), (1.0, -0.05), (0.7, -0.22)]), LEAF_LIGHT)
+    s.path(P("M", (-0.98, -0.28), "Q", (-0.92, 0.68), (-0.22, 0.68), "Q", (0.5, 0.68), (0.56, -0.28), "Z"), GREEN)
     s.details()
-    s.crect(0, -0.25, 1.9, 0.16, LEAF_DARK, rx=0.08)
-    hexes = [(0, 0.28), (-0.48, 0.08), (0.48, 0.08), (-0.24, 0.48), (0.24, 0.48)]
-    for x, y in hexes:
-        s.poly([(x + 0.17 * math.cos(math.radians(a)), y + 0.15 * math.sin(math.radians(a)))
+    s.crect(-0.21, -0.27, 1.62, 0.16, LEAF_DARK, rx=0.08)
+    for x, y in [(-0.21, 0.24), (-0.62, 0.04), (0.2, 0.04), (-0.42, 0.46), (0.0, 0.46)]:
+        s.poly([(x + 0.16 * math.cos(math.radians(a)), y + 0.14 * math.sin(math.radians(a)))
                 for a in range(0, 360, 60)], LEAF_DARK, opacity=0.7)
-    eye(s, 0.86, 0.12, 0.12)
-    smile(s, 0.93, -0.06, 0.14, 0.05, 0.035)
+    eye(s, 0.8, 0.24, 0.14)
+    smile(s, 0.86, 0.0, 0.16, 0.05, 0.035)
+    s.ellipse(0.66, 0.04, 0.07, 0.045, CHEEK, opacity=0.8)
 
 
 def ladybug(s):
@@ -527,23 +517,25 @@ def ball(s):
 
 
 def kite(s):
-    s.path(P("M", (0.0, -0.55), "Q", (0.45, -0.68), (0.2, -0.82), "Q", (-0.05, -0.95), (0.38, -0.98)), None, DARK, 0.035)
-    for x, y, c in [(0.3, -0.72, RED), (0.12, -0.92, GREEN)]:
-        s.poly([(x - 0.13, y + 0.08), (x, y), (x - 0.13, y - 0.08)], c)
-        s.poly([(x + 0.13, y + 0.08), (x, y), (x + 0.13, y - 0.08)], c)
-        s.circle(x, y, 0.035, c)
-    top, right, bottom, left = (0, 0.98), (0.62, 0.25), (0, -0.58), (-0.62, 0.25)
+    cx, cy = -0.12, 0.32
+    top, right, bottom, left = (cx, 1.0), (cx + 0.6, cy), (cx, -0.45), (cx - 0.6, cy)
+    s.path(P("M", bottom, "Q", (0.5, -0.5), (0.38, -0.7), "Q", (0.22, -0.92), (0.75, -0.92)), None, DARK, 0.045)
+    for x, y, c in [(0.36, -0.6, RED), (0.42, -0.88, GREEN)]:
+        s.poly([(x - 0.17, y + 0.1), (x, y), (x - 0.17, y - 0.1)], c)
+        s.poly([(x + 0.17, y + 0.1), (x, y), (x + 0.17, y - 0.1)], c)
+        s.circle(x, y, 0.045, c)
     s.poly([top, right, bottom, left], YELLOW)
     s.details()
-    s.poly([top, right, (0, 0.25)], RED)
-    s.poly([bottom, left, (0, 0.25)], RED)
-    s.poly([top, left, (0, 0.25)], BLUE)
-    s.poly([bottom, right, (0, 0.25)], BLUE)
+    middle = (cx, cy)
+    s.poly([top, right, middle], RED)
+    s.poly([bottom, left, middle], RED)
+    s.poly([top, left, middle], BLUE)
+    s.poly([bottom, right, middle], BLUE)
     s.line([top, bottom], WOOD_DARK, 0.035)
     s.line([left, right], WOOD_DARK, 0.035)
-    eye(s, -0.16, 0.38, 0.09)
-    eye(s, 0.16, 0.38, 0.09)
-    smile(s, 0, 0.16, 0.16, 0.06, 0.035)
+    eye(s, cx - 0.16, cy + 0.13, 0.09)
+    eye(s, cx + 0.16, cy + 0.13, 0.09)
+    smile(s, cx, cy - 0.09, 0.16, 0.06, 0.035)
 
 
 def yoyo(s):
@@ -902,7 +894,7 @@ STICKERS = [
 # whistle is shrill on a phone.
 
 tone, voice, mix, at, faded = snd.tone, snd.voice, snd.mix, snd.at, snd.faded
-noise, lowpass, bandpass, envelope, smooth, wobble = snd.noise, snd.lowpass, snd.bandpass, snd.envelope, snd.smooth, snd.wobble
+noise, lowpass, bandpass, envelope, smooth = snd.noise, snd.lowpass, snd.bandpass, snd.envelope, snd.smooth
 
 
 def partials(length, freq_at, amps, decay, attack=0.005, release=0.1):
@@ -1041,7 +1033,7 @@ def s_lion():
     rng = random.Random(103)
     n = 0.7
     growl = call(n, lambda t: 170 + 60 * math.sin(math.pi * min(t / 0.5, 1)) - 40 * smooth(t / n),
-                 [(500 + 300 * 0, 120, 1.0), (1100, 160, 0.7), (2500, 260, 0.3)],
+                 [(500, 120, 1.0), (1100, 160, 0.7), (2500, 260, 0.3)],
                  lambda t: envelope(t, n, 0.06, 0.25), tilt=0.6)
     growl = [g * (0.7 + 0.3 * math.sin(2 * math.pi * 32 * i / RATE)) for i, g in enumerate(growl)]
     breath = hiss(n, rng, lambda t: 900, 0.7, lambda t: 0.25 * envelope(t, n, 0.06, 0.25))
@@ -1200,7 +1192,6 @@ def s_robot():
 def s_top():
     # A top spinning up: a whirr whose wobble quickens, then winding down.
     n = 0.85
-    phase = [0.0]
 
     def f(t):
         return 300 + 150 * math.sin(math.pi * t / n)
@@ -1350,18 +1341,17 @@ def radial(svg, gid, radius, stops):
 
 
 def book():
-    # The album open flat: a warm cover, a stack of page edges, two cream pages and the fold.
+    # The album open flat: a warm cover, the edges of the pages under it, two cream pages and
+    # the fold. Few big shapes: the rasteriser pays for every row a big shape spans.
     s = city.Svg(0, 0, 14, 9)
     COVER, COVER_DARK = "#E8684A", "#C24F37"
-    s.crect(7, 4.45, 13.8, 8.7, DARK, rx=0.5, opacity=0.16)
-    s.crect(7, 4.55, 13.8, 8.7, COVER_DARK, rx=0.5)
-    s.crect(7, 4.62, 13.6, 8.5, COVER, rx=0.45)
+    s.crect(7, 4.5, 13.8, 8.8, COVER_DARK, rx=0.5)
+    s.crect(7, 4.6, 13.6, 8.6, COVER, rx=0.45)
+    s.crect(7, 4.52, 12.9, 8.0, "#E9DCC0", rx=0.28)
     for k in (-1, 1):
-        for i, c in enumerate(("#E9DCC0", "#F3E8CF", CREAM)):
-            d = 0.1 * (2 - i)
-            s.crect(7 + k * 3.25, 4.6 - d, 6.3 + d, 7.9, c, rx=0.25)
-    s.crect(7, 4.6, 0.5, 7.9, "#EADBBB", rx=0.1)
-    s.crect(7, 4.6, 0.16, 7.9, "#D9C6A0")
+        s.crect(7 + k * 3.25, 4.6, 6.3, 7.9, CREAM, rx=0.25)
+    s.crect(7, 4.6, 0.5, 7.9, "#EADBBB")
+    s.crect(7, 4.6, 0.14, 7.9, "#D9C6A0")
     s.poly([(11.0, 1.2), (11.36, 1.2), (11.36, 0.02), (11.18, 0.2), (11.0, 0.02)], RED)
     for cx in (3.75, 10.25):
         for i in range(16):
@@ -1419,6 +1409,7 @@ def button_close():
     s.circle(0, -0.03, 0.64, "#C94A4A")
     s.circle(0, 0.02, 0.62, WHITE)
     s.circle(0, 0.02, 0.53, RED)
+    shine(s, -0.19, 0.27, 0.19, 0.085, 35, 0.45)
     for a in (45, -45):
         s.crect(0, 0.02, 0.62, 0.15, WHITE, rx=0.075, rotation=a)
     return s.text()
@@ -1475,7 +1466,6 @@ def svg_size(text):
 
 
 def wav_length(path):
-    import wave
     with wave.open(path) as w:
         return w.getnframes() / w.getframerate()
 
@@ -1484,9 +1474,9 @@ def main():
     manifest = ["# Collectible stickers and journal art", "",
                 "Written by `scripts/make-stickers.py`; do not edit by hand. Sizes are the SVGs' natural "
                 "pixels. Every sticker is a 256 x 256 square: the picture with a white die-cut border and a "
-                "soft shadow below, about 236 pixels across. Its sound is "
+                "soft shadow below, centred and at most about 230 pixels across. Its sound is "
                 "`sounds/collectibles/sticker_<name>.wav` (mono, 16-bit, %d Hz, levelled as every other "
-                "sound of the game)." % RATE, "",
+                "sound of the game); the clip's name, `sticker_<name>`, is the key its counts are stored under." % RATE, "",
                 "## Stickers, in journal order", "",
                 "| # | group | sticker | size | shows | sound |", "|---|---|---|---|---|---|"]
     os.makedirs(os.path.join(ROOT, "art", "collectibles"), exist_ok=True)
@@ -1501,7 +1491,6 @@ def main():
             snd.write("collectibles/sticker_" + name, SOUNDS[name]())
             length = wav_length(os.path.join(snd.OUT, "collectibles", "sticker_%s.wav" % name))
             w, h = svg_size(text)
-            doc = (SOUNDS[name].__doc__ or "").strip()
             manifest.append("| %d | %s | `%s.svg` | %d x %d | %s | `sticker_%s.wav`, %.2f s |" % (
                 n, group, name, w, h, what, name, length))
     manifest += ["", "## Journal", "", "In `content/art/journal/`.", "", "| file | size | shows |", "|---|---|---|"]
@@ -1538,9 +1527,6 @@ class SdlImage:
                 (self.sdl, "SDL_GetError", [], ctypes.c_char_p)]:
             f = getattr(lib, name)
             f.argtypes, f.restype = args, res
-
-    class Rect:
-        pass
 
     def rect(self, x, y, w, h):
         c = self.c

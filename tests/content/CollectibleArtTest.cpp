@@ -124,6 +124,7 @@ TEST(CollectibleArt, EveryPictureSitsInsideItsWhiteBorder) {
             scan(line, 0, 1);
             scan(line, 0, -1);
         }
+        sprite->HandOverRaster();  // the cache keeps its pixels otherwise, for the whole run
         EXPECT_EQ(edge, 0) << "reaches the edge of the square";
         EXPECT_EQ(coloured, 0) << "lines meeting colour before the white border";
     }
