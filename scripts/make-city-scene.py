@@ -200,28 +200,6 @@ def enter_button(name):
                                          {"type": "UI.UiBounce", "fields": {"_punch": [0.08, 0.08, 0], "_duration": 1.2, "_vibrato": 2, "_elasticity": 1}}]}]}
 
 
-def panel(key, title, button_x):
-    return [
-        {"id": key + "Button", "name": title + " Button",
-         "components": [rect([1, 1], [button_x, -110], [140, 140]), image("art/city/ui/button_%s.svg" % key), BUTTON,
-                        {"type": "UI.OpenButton", "fields": {"_panel": key + "Panel", "_button": key + "Button"}}]},
-        {"id": key + "Shade", "name": title + " Shade", "active": False,
-         "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                        image(color="#2B2F5566")]},
-        {"id": key + "Panel", "name": title + " Panel", "active": False,
-         "components": [rect([0.5, 0.5], [0, -20], [1200, 840]), image("art/city/ui/panel.svg"),
-                        {"type": "UI.BlackScreeningEffect", "fields": {"_blackScreen": key + "Shade"}}],
-         "children": [
-             {"id": key + "Title", "name": title + " Title",
-              "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                                                   "anchoredPosition": [0, -36], "sizeDelta": [-300, 110]}},
-                             {"type": "Text", "fields": {"text": title, "fontSize": 76, "color": "#3B3F6B", "raycastTarget": False}}]},
-             {"id": key + "Close", "name": title + " Close",
-              "components": [rect([1, 1], [-70, -70], [120, 120]), image("art/city/ui/button_close.svg"), BUTTON,
-                             {"type": "UI.CloseButton", "fields": {"_button": key + "Close", "_panel": key + "Panel"}}]}]},
-    ]
-
-
 # The rate-us screen under the menu's panels, the settings button and panel, and the parental
 # gate above every panel (prefabs/ui/, written by make-menus.py).
 RATE_US = [{"prefab": "ui/RateUs", "id": "rateUs",
@@ -260,14 +238,15 @@ def scene():
                             {"type": "UI.MainMenuButton", "fields": {"_button": "menuButton", "_delay": 1.5}}]}]
     menu += [enter_button(e[0]) for e in ENTRANCES]
     menu += RATE_US
-    # Both buttons before both panels: an open panel's shade lies over every button.
-    journal, settings = panel("journal", "Journal", -270), SETTINGS
-    menu += journal[:1] + settings[:1] + journal[1:] + settings[1:]
+    menu += SETTINGS
     menu += OVER_THE_MENU
     menu.append(white_screen())
     menu.append({"id": "cover", "name": "Transition Cover", "active": False, "scale": [0, 0, 1],
                  "components": [rect([0.5, 0.5], [0, 0], [420, 310]), image("art/city/ui/cover_cloud.svg", raycast=False),
                                 {"type": "City.ChangeLevelAnimation", "fields": {"_endScale": [9.5, 9.5, 1]}}]})
+    # The journal button sits left of the settings button.
+    objects.append({"prefab": "CollectiblesOverlay", "id": "collectibles", "overrides": {
+        "journalButton": {"components": {"RectTransform": {"anchoredPosition": [-270, -110]}}}}})
     objects.append({"id": "menu", "name": "Menu",
                     "components": [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 120}}],
                     "children": menu})

@@ -23,6 +23,7 @@ _spec = importlib.util.spec_from_file_location("park_objects_1", os.path.join(HE
 p1 = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(p1)
 
+import collectible_table  # noqa: E402
 import sound_cues  # noqa: E402
 
 ROOT = p1.ROOT
@@ -145,6 +146,7 @@ def write_prefab(name, prefab):
     rel = "prefabs/park/objects/%s.json" % name
     full = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(full), exist_ok=True)
+    prefab = collectible_table.add_to(name, prefab)
     text = json.dumps(prefab, indent=1, separators=(",", ": "))
     with open(full, "w") as f:
         f.write(text + "\n")

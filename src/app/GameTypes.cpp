@@ -5,6 +5,7 @@
 #include "app/demo/DemoComponents.h"
 #include "camera/CameraTypes.h"
 #include "city/CityTypes.h"
+#include "collectibles/CollectiblesTypes.h"
 #include "input/InputTypes.h"
 #include "interactive/InteractiveTypes.h"
 #include "player/PlayerTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     Scenery::RegisterTypes();
     City::RegisterTypes();
     Startup::RegisterTypes();
+    Collectibles::RegisterTypes();
 }
 
 }  // namespace App
