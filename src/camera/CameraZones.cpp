@@ -63,32 +63,28 @@ float CameraFixator::Progress(float start, float end, float value) {
     return Platform::Clamp01(std::fabs(start - value) / length);
 }
 
-Platform::Routine CameraFixatorX::SetingCameraOffcet(Platform::Ref<Transform> target) {
+Platform::Routine CameraFixator::FollowAxis(Platform::Ref<Transform> target, bool alongX, float targetOffcet) {
     for (;;) {
         const Transform* start = _startPosition.get();
         const Transform* end = _endPosition.get();
         const Transform* bird = target.get();
         Platform::FramingBody* body = _framingBody.get();
         if (start && end && bird && body) {
-            const float t = Progress(start->position().x, end->position().x, bird->position().x);
-            body->screenX = _startOffcet.x + (_targetOffcet - _startOffcet.x) * t;
+            const auto along = [alongX](const Platform::Vector3& v) { return alongX ? v.x : v.y; };
+            const float t = Progress(along(start->position()), along(end->position()), along(bird->position()));
+            const float from = alongX ? _startOffcet.x : _startOffcet.y;
+            (alongX ? body->screenX : body->screenY) = from + (targetOffcet - from) * t;
         }
         co_await Platform::NextFrame{};
     }
 }
 
+Platform::Routine CameraFixatorX::SetingCameraOffcet(Platform::Ref<Transform> target) {
+    return FollowAxis(target, true, _targetOffcet);
+}
+
 Platform::Routine CameraFixatorY::SetingCameraOffcet(Platform::Ref<Transform> target) {
-    for (;;) {
-        const Transform* start = _startPosition.get();
-        const Transform* end = _endPosition.get();
-        const Transform* bird = target.get();
-        Platform::FramingBody* body = _framingBody.get();
-        if (start && end && bird && body) {
-            const float t = Progress(start->position().y, end->position().y, bird->position().y);
-            body->screenY = _startOffcet.y + (_targetOffcet - _startOffcet.y) * t;
-        }
-        co_await Platform::NextFrame{};
-    }
+    return FollowAxis(target, false, _targetOffcet);
 }
 
 void VirtualCameraSetter::Start() {

@@ -51,6 +51,8 @@ protected:
     virtual Platform::Routine SetingCameraOffcet(Platform::Ref<Platform::Transform> target) = 0;
     // How far from start to end `value` lies on one axis, 0 to 1 (distances are absolute).
     static float Progress(float start, float end, float value);
+    // Moves the framing on one axis from where it was to `targetOffcet` as the bird crosses the zone.
+    Platform::Routine FollowAxis(Platform::Ref<Platform::Transform> target, bool alongX, float targetOffcet);
 
     Platform::Ref<Platform::Transform> _startPosition;
     Platform::Ref<Platform::Transform> _endPosition;

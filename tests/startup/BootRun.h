@@ -1,33 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "TestSupport.h"
-#include "analytics/EventSender.h"
-#include "analytics/TechnicalFunnelEvents.h"
-#include "app/GameTypes.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ads/SimulatedAdvertisingSdk.h"
-#include "platform/analytics/AnalyticsClient.h"
-#include "sound/VolumeLisener.h"
 
 // A run of a small game of three scenes: a boot scene with the consent step, the advertising
 // component, a start button and a loading bar; an empty "City" and "Park". The level-finish
 // sender and the funnel are the services made before the first scene, as in the game.
 // Simulated SDK answers come from the settings; Restart() is a new process on the same data.
-class BootRun : public ::testing::Test {
+class BootRun : public GameRun {
 protected:
     void SetUp() override {
-        App::RegisterGameTypes();
+        GameRun::SetUp();
         content.Write("project.json", R"({"scenes": ["Boot", "City", "Park"], "layers": ["Default"],
                                          "persistentPrefabs": ["Services"]})");
         content.Write("prefabs/Services.json", R"({"name": "Services", "components": [
@@ -61,11 +52,9 @@ protected:
         content.Write("scenes/City.json", R"({"objects": []})");
         content.Write("scenes/Park.json", R"({"objects": []})");
         WriteSettings();
-        Platform::AnalyticsClient::Reported().Subscribe(this, &BootRun::Record);
     }
     void TearDown() override {
-        Stop();
-        Platform::AnalyticsClient::Reported().Unsubscribe(this, &BootRun::Record);
+        GameRun::TearDown();
         Platform::Time::SetTimeScale(1);
         Platform::Application::SetMultiTouchEnabled(true);
     }
@@ -77,22 +66,6 @@ protected:
                                            simulation + "}}}");
     }
 
-    void Start(const std::string& scene = "") {
-        Analytics::EventSender::ResetForTests();
-        Analytics::TechnicalFunnelEvents::ResetForTests();
-        GameSystems::VolumeLisener::ResetForTests();
-        Platform::PlayerPrefs::ResetForTests();
-        engine = std::make_unique<Platform::Engine>();
-        auto options = content.HeadlessOptions();
-        options.scene = scene;
-        std::string error;
-        ASSERT_TRUE(engine->Init(options, error)) << error;
-    }
-    void Stop() {
-        if (!engine) return;
-        engine->Shutdown();
-        engine.reset();
-    }
     void Restart(const std::string& scene = "") {
         Stop();
         events.clear();
@@ -112,12 +85,6 @@ protected:
     static Platform::SimulatedAdvertisingSdk& Sdk() {
         return dynamic_cast<Platform::SimulatedAdvertisingSdk&>(Platform::AdvertisingSdk::Get());
     }
-    std::vector<Platform::AnalyticsEvent> Named(const std::string& name) const {
-        std::vector<Platform::AnalyticsEvent> out;
-        for (const auto& e : events)
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
     int Steps(const std::string& stepName) const {
         int n = 0;
         for (const auto& e : Named("technical"))
@@ -125,14 +92,5 @@ protected:
                 v && std::get<std::string>(*v).ends_with("_" + stepName))
                 ++n;
         return n;
-    }
-
-    TestSupport::TempContent content;
-    std::unique_ptr<Platform::Engine> engine;
-    std::vector<Platform::AnalyticsEvent> events;
-
-private:
-    static void Record(void* self, const Platform::AnalyticsEvent& e) {
-        static_cast<BootRun*>(self)->events.push_back(e);
     }
 };
