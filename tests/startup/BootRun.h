@@ -18,7 +18,7 @@
 #include "platform/World.h"
 #include "platform/ads/SimulatedAdvertisingSdk.h"
 #include "platform/analytics/AnalyticsClient.h"
-#include "ui/VolumeLisener.h"
+#include "sound/VolumeLisener.h"
 
 // A run of a small game of three scenes: a boot scene with the consent step, the advertising
 // component, a start button and a loading bar; an empty "City" and "Park". The level-finish
