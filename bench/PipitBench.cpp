@@ -387,20 +387,23 @@ void SceneLoad(benchmark::State& state, std::string scene) {
 }
 
 // A fresh process: the game's own start-up from exec to the end of its first frame.
-int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = true) {
+int ChildFirstFrame(const std::string& scene, bool stayForRss, bool headless = true, bool drawHeadless = false) {
     App::RegisterGameTypes();
     Platform::Engine engine;
     Platform::EngineOptions options;
     std::string error;
     if (!MakeOptions(scene, scene + "-child", headless, false, options) || !engine.Init(options, error)) return 1;
+    // The peak of a headless run is the game's own headless mode, which draws only for a
+    // screenshot; a window (even the dummy driver's) draws every frame.
+    const bool draw = !(stayForRss && headless) || drawHeadless;
     engine.Frame(Step);
-    engine.render().DrawFrame();
+    if (draw) engine.render().DrawFrame();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     if (stayForRss)
         for (int i = 0; i < WarmUpFrames + CountedFrames; ++i) {
             FeedFinger(i);
             engine.Frame(Step);
-            engine.render().DrawFrame();
+            if (draw) engine.render().DrawFrame();
         }
     std::error_code ec;
     fs::remove_all(options.dataDir, ec);
@@ -780,6 +783,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--child-trips") return ChildRoundTrips();
     if (argc == 2 && std::string(argv[1]) == "--child-through-boot") return ChildThroughBoot();
     if (argc == 3 && std::string(argv[1]) == "--child-rss-window") return ChildFirstFrame(argv[2], true, false);
+    if (argc == 3 && std::string(argv[1]) == "--child-rss-drawn") return ChildFirstFrame(argv[2], true, true, true);
     if (argc == 4 && std::string(argv[1]) == "--child-cold-load") return ChildColdLoad(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--child-frame-instructions")
         return ChildFrameInstructions(argv[2], std::atoi(argv[3]));

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -101,6 +105,11 @@ bool Engine::Init(const EngineOptions& options, std::string& error, StartFailure
         return false;
     };
     failure = StartFailure::None;
+#if defined(__GLIBC__)
+    // Rasters, textures and parse buffers are mapped apart and given back whole when freed;
+    // glibc's own threshold would grow to them and leave their holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     _options = options;
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);

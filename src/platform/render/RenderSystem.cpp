@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -347,6 +348,7 @@ void RenderSystem::Release() {
     _window = nullptr;
     _ctx._renderer = nullptr;
     _ctx._software = false;
+    _headlessFailed = false;
     if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _ownsVideo = false;
     _vsync = false;
@@ -405,19 +407,31 @@ bool RenderSystem::InitHeadless(int width, int height, std::string& error) {
         error = "a screen of " + std::to_string(width) + "x" + std::to_string(height) + " pixels cannot be drawn";
         return false;
     }
+    // A headless run draws only when asked to (a screenshot, a test's frame): the target, the
+    // canvas and every texture are made then, not at start.
+    _mode = Mode::Headless;
+    _nullWidth = width;
+    _nullHeight = height;
+    _ctx._software = true;
+    UpdateScreen();
+    return true;
+}
+
+bool RenderSystem::MakeHeadlessTarget() {
+    if (_mode != Mode::Headless || _renderer) return _renderer != nullptr;
+    if (_headlessFailed) return false;
     // The software renderer needs no video system, so this works with no display at all.
-    _target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    _target = SDL_CreateRGBSurfaceWithFormat(0, _nullWidth, _nullHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_target) _renderer = SDL_CreateSoftwareRenderer(_target);
     if (!_renderer) {
-        error = std::string("cannot create the software renderer: ") + SDL_GetError();
-        Release();
+        Log::Write(std::string("RenderSystem: cannot create the software renderer: ") + SDL_GetError());
+        if (_target) SDL_FreeSurface(_target);
+        _target = nullptr;
+        _headlessFailed = true;  // said once, not every frame
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _ctx._renderer = _renderer;
-    _ctx._software = true;
-    _mode = Mode::Headless;
-    UpdateScreen();
     return true;
 }
 
@@ -441,7 +455,7 @@ void RenderSystem::UpdateScreen() {
             break;
         }
         case Mode::Headless:
-            Screen::Set(_target->w, _target->h);
+            Screen::Set(_nullWidth, _nullHeight);
             break;
         case Mode::Null:
             Screen::Set(_nullWidth, _nullHeight);
@@ -491,6 +505,7 @@ Vector2 RenderSystem::DrawableSize() const {
 
 void RenderSystem::Render() {
     ++_frame;
+    MakeHeadlessTarget();
     // Conversions and drawing must agree, even if someone else moved Screen.
     UpdateScreen();
     _drawCalls = 0;
@@ -937,7 +952,7 @@ void RenderSystem::DropDeadSurfaceTextures() {
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& error) {
-    if (!_renderer) {
+    if (!MakeHeadlessTarget() && !_renderer) {
         error = "cannot take a screenshot: nothing is drawn in this mode";
         return false;
     }
@@ -959,7 +974,8 @@ bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& er
 }
 
 bool RenderSystem::ReadPixel(int x, int y, Color& out) {
-    if (!_renderer || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height()) return false;
+    if ((!MakeHeadlessTarget() && !_renderer) || x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height())
+        return false;
     SDL_RenderFlush(_renderer);
     SDL_Rect rect{x, y, 1, 1};
     Uint32 pixel = 0;

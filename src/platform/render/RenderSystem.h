@@ -99,6 +99,8 @@ private:
     };
 
     void Release();
+    // Headless: the target and its renderer at the first draw; false if there is none.
+    bool MakeHeadlessTarget();
     void Render();
     // The software renderer's world. The picture is kept on a canvas a margin wider than
     // the screen; each frame redraws only the rectangles where a renderer drew something
@@ -128,7 +130,8 @@ private:
     bool _ownsVideo = false;
     bool _vsync = false;
     int _maxTextureSide = 4096;
-    int _nullWidth = 0, _nullHeight = 0;
+    int _nullWidth = 0, _nullHeight = 0;  // null and headless
+    bool _headlessFailed = false;
     std::uint64_t _frame = 0;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;

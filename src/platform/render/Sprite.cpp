@@ -112,8 +112,10 @@ float Sprite::BucketFor(float scale) {
 void Sprite::Prepare(float scale, int maxSide, std::uint64_t frame) const {
     if (!_vector || !(scale > 0) || !std::isfinite(scale)) return;
     if (!_surface && !_handedOver && !_failed) {
-        // Measured but never drawn yet: the first raster is made at the size it is seen at.
-        if (!Rasterize(BucketFor(scale), maxSide)) {
+        // Measured but never drawn yet: the first raster is made at exactly the size it is
+        // seen at (most art never changes size, and a step above would only cost memory); a
+        // sprite that grows later goes up to the steps.
+        if (!Rasterize(scale, maxSide)) {
             _failed = true;
             Log::Write("Sprite " + _path + ": not a readable SVG image (" + IMG_GetError() + ")");
         }
@@ -127,7 +129,7 @@ void Sprite::Prepare(float scale, int maxSide, std::uint64_t frame) const {
         _frame = frame;
     }
     _frameNeed = std::max(_frameNeed, scale);
-    if (scale > _bucket) {
+    if (scale > _bucket * 1.001f) {  // float noise of a still sprite is no growth
         Rasterize(BucketFor(scale), maxSide);
     } else if (_frameNeed < _bucket * 0.25f && _lastFrameNeed < _bucket * 0.25f) {
         Rasterize(BucketFor(std::max(_frameNeed, _lastFrameNeed)), maxSide);

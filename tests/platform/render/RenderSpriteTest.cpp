@@ -179,6 +179,33 @@ TEST_F(RenderRaster, SvgIsRasterisedAgainOnlyWhenTheNeededSizeLeavesItsStep) {
     }
 }
 
+TEST_F(RenderRaster, AnSvgFirstSeenBetweenStepsIsRasterisedAtItsOwnSizeThenGrowsByStep) {
+    content.Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="20"><rect width="80" height="20" fill="#0000FF"/></svg>)");
+    SpriteRenderer* r = AddSprite("wide", "wide.svg", {0, 0, 0}, 0.8f);
+    const Sprite& s = *r->sprite;
+    struct Step {
+        float scale;
+        bool again;
+        int rasterWidth;
+    };
+    const Step steps[] = {
+        {0.8f, true, 64},  // no larger than it is drawn
+        {0.8f, false, 64},
+        {0.6f, false, 64},
+        {0.9f, true, 80},  // growing: up to the step of √2 that holds it
+        {0.8f, false, 80},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.scale);
+        const int before = s.rasterizations();
+        r->transform().SetLocalScale({step.scale, step.scale, 1});
+        render.DrawFrame();
+        EXPECT_EQ(s.rasterizations() - before, step.again ? 1 : 0);
+        EXPECT_NEAR(s.rasterWidth(), step.rasterWidth, 1);
+        EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    }
+}
+
 TEST_F(RenderRaster, AnSvgThatSaysItsSizeIsMeasuredNotDrawnAtLoad) {
     content.Write("sized.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30px" height="12.5"><rect width="30" height="13" fill="#00FF00"/></svg>)");
     content.Write("broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect width=)");
