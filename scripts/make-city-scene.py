@@ -7,6 +7,10 @@ Run it again after changing it; the scene file is not edited by hand."""
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_parts import BUTTON, image, rect, stretch  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 BASE_Y = -0.8  # the buildings' origin, on the pavement's back edge
@@ -123,7 +127,7 @@ def intro():
 
 def white_screen():
     return {"id": "whiteScreen", "name": "White Screen",
-            "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            "components": [stretch(),
                            image(color="#FFFFFF", raycast=False),
                            {"type": "UI.ImageColorChanger", "fields": {"_image": "whiteScreen", "_time": 1.0}},
                            {"type": "City.UiWhiteScreen", "fields": {"_imageColorChanger": "whiteScreen"}}]}
@@ -163,28 +167,6 @@ def entrance(name, x, light, decorations):
                                 {"type": "City.LockationTrigger", "fields": {"_locationExitButton": "enterButton" + name}},
                                 {"type": "City.LocationScale", "fields": {"_scaleValue": 1.06, "_timeToScale": 0.3}}],
                  "children": children}]}
-
-
-def rect(anchor, position, size, pivot=None):
-    f = {"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": position, "sizeDelta": size}
-    if pivot:
-        f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
-
-
-def image(sprite=None, color=None, raycast=True, **extra):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(extra)
-    return {"type": "Image", "fields": f}
-
-
-BUTTON = {"type": "Button", "fields": {"pressedTint": "#D9D9D9"}}
 
 
 def enter_button(name):

@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import collectible_table  # noqa: E402
+from ui_parts import BUTTON, image, rect, stretch  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 # Written by make-park-objects-3.py, which adds the component itself.
@@ -56,28 +57,6 @@ def assets():
     write("assets/collectibles/CollectibleFolder.json", "\n".join(lines))
 
 
-def rect(anchor, position, size, pivot=None):
-    f = {"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": position, "sizeDelta": size}
-    if pivot:
-        f["pivot"] = pivot
-    return {"type": "RectTransform", "fields": f}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-
-
-def image(sprite=None, raycast=True, **extra):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if not raycast:
-        f["raycastTarget"] = False
-    f.update(extra)
-    return {"type": "Image", "fields": f}
-
-
-BUTTON = {"type": "Button", "fields": {"pressedTint": "#D9D9D9"}}
 
 
 def journal():

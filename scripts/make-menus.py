@@ -9,6 +9,10 @@ highlight. Every picture is drawn in units (100 pixels each), y up, about its ce
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_parts import BUTTON, image, rect, stretch  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "content/art/menus")
@@ -190,30 +194,7 @@ def main():
 INK = "#3B3F6B"
 PANEL = "art/city/ui/panel.svg"
 CLOSE = "art/city/ui/button_close.svg"
-BUTTON = {"type": "Button", "fields": {"pressedTint": "#D9D9D9"}}
 SHADE = "#2B2F55AA"
-
-
-def rect(anchor, position, size, pivot=None):
-    fields = {"anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": position, "sizeDelta": size}
-    if pivot:
-        fields["pivot"] = pivot
-    return {"type": "RectTransform", "fields": fields}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-
-
-def image(sprite=None, color=None, raycast=True):
-    fields = {}
-    if sprite:
-        fields["sprite"] = sprite
-    if color:
-        fields["color"] = color
-    if not raycast:
-        fields["raycastTarget"] = False
-    return {"type": "Image", "fields": fields}
 
 
 def label(oid, name, text, position, size, font_size, color=INK):
