@@ -14,6 +14,7 @@
 #include "contracts/IInteractive.h"
 #include "interactive/OneTimeInteractives.h"
 #include "interactive/SimpleInteractives.h"
+#include "content/GameplayScenes.h"
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/GameObject.h"
@@ -29,8 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, 8> GameplayScenes = {"City", "Cafe", "KidGarden", "Museum",
-                                                       "Park", "Playground", "Room", "ToyShop"};
 // The screen overlay's parts, once in every gameplay scene.
 constexpr std::array<const char*, 6> OverlayParts = {
     "CollectiblesSpriteMover", "CollectCollectiblesAnimation", "CollectibleViewScreenButton",

@@ -23,6 +23,7 @@
 #include "interactive/InteractiveIconCollider.h"
 #include "interactive/OneTimeInteractives.h"
 #include "interactive/SimpleInteractives.h"
+#include "content/GameplayScenes.h"
 #include "platform/AssetDatabase.h"
 #include "platform/Content.h"
 #include "platform/ProjectSettings.h"
@@ -42,9 +43,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The hub and the seven locations: each is played with the bird.
-constexpr std::array<const char*, 8> GameplayScenes = {"City",       "Cafe", "KidGarden", "Museum",
-                                                       "Park", "Playground", "Room",  "ToyShop"};
 // What every gameplay scene holds exactly once.
 constexpr std::array<const char*, 8> OncePerGameplayScene = {
     "ClickHandler", "PlayerMover", "PlayerFacade", "SkeletonHandler",
