@@ -4,6 +4,7 @@
 
 #include "analytics/EventSender.h"
 #include "platform/GameObject.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -11,22 +12,14 @@
 
 namespace Analytics {
 
-namespace {
-
-void AppendJsonString(std::string& out, const std::string& text) {
-    out += nlohmann::json(text).dump();
-}
-
-}  // namespace
-
 std::string OnQuitLevelFinishSender::ToText(const Params& parameters) {
     std::string out = "{";
     for (const auto& [key, value] : parameters) {
         if (out.size() > 1) out += ',';
-        AppendJsonString(out, key);
+        Platform::AppendJsonString(out, key);
         out += ':';
         if (const auto* text = std::get_if<std::string>(&value))
-            AppendJsonString(out, *text);
+            Platform::AppendJsonString(out, *text);
         else if (const auto* b = std::get_if<bool>(&value))
             out += *b ? "true" : "false";
         else

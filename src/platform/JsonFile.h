@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,5 +28,9 @@ public:
 void ParseJson(std::string_view text, nlohmann::json& out);
 // The library's parser alone, with the same limits (what ParseJson falls back to).
 void ParseJsonWithLibrary(std::string_view text, nlohmann::json& out);
+
+// Appends `s` as a JSON string; bytes that are not UTF-8 become U+FFFD rather than being lost
+// (the library's writer would throw on them).
+void AppendJsonString(std::string& out, std::string_view s);
 
 }  // namespace Platform
