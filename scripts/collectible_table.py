@@ -5,7 +5,7 @@ the objects inside the prefab that carry an interactive component (by id), each 
 stickers. The pinwheel, the dandelion and the apples are left out: their interactions never
 announce an end, so nothing would ever be handed out."""
 
-# The stickers in journal order (content/art/collectibles/<name>.svg).
+# The Park's stickers in journal order (content/art/collectibles/<name>.svg).
 STICKERS = ["fox", "owl", "frog", "turtle", "ladybug", "butterfly", "whale", "penguin", "elephant", "giraffe",
             "lion", "panda", "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
             "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
@@ -29,6 +29,23 @@ OBJECTS = {
     "Hedgehog": [("hedgehog", ["orange", "grapes", "banana"])],
     "Rabbit": [("rabbit", ["panda", "pineapple"])],
 }
+
+
+# Each other location lists its own stickers in scripts/collectibles_<location>.py (names start
+# with the location, so two places never claim one storage key); the journal shows the Park's
+# first, then the locations in this order.
+import collectibles_cafe  # noqa: E402
+import collectibles_kidgarden  # noqa: E402
+import collectibles_museum  # noqa: E402
+import collectibles_room  # noqa: E402
+import collectibles_playground  # noqa: E402
+import collectibles_toyshop  # noqa: E402
+
+ALL_STICKERS = (STICKERS + collectibles_cafe.STICKERS + collectibles_kidgarden.STICKERS
+                + collectibles_museum.STICKERS + collectibles_room.STICKERS
+                + collectibles_playground.STICKERS + collectibles_toyshop.STICKERS)
+if len(set(ALL_STICKERS)) != len(ALL_STICKERS):
+    raise SystemExit("collectible_table: a sticker name is listed twice")
 
 
 def asset_id(name):

@@ -45,12 +45,12 @@ def one_line(value):
 
 
 def assets():
-    for name in collectible_table.STICKERS:
+    for name in collectible_table.ALL_STICKERS:
         write("assets/%s.json" % collectible_table.asset_id(name), one_line({
             "type": "Collectibles.Collectible",
             "fields": {"_audioClip": "sounds/collectibles/sticker_%s.wav" % name,
                        "_sprite": "art/collectibles/%s.svg" % name}}) + "\n")
-    ids = [collectible_table.asset_id(n) for n in collectible_table.STICKERS]
+    ids = [collectible_table.asset_id(n) for n in collectible_table.ALL_STICKERS]
     lines = ['{"type": "Collectibles.CollectibleFolder", "fields": {"_collectibles": [']
     lines += ["  " + json.dumps(i) + ("," if k + 1 < len(ids) else "") for k, i in enumerate(ids)]
     lines += ["]}}", ""]

@@ -1,0 +1,3 @@
+"""The Cafe's stickers in journal order, each named "cafe_<thing>"."""
+
+STICKERS = []

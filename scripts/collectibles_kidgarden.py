@@ -1,0 +1,3 @@
+"""The KidGarden's stickers in journal order, each named "kidgarden_<thing>"."""
+
+STICKERS = []

@@ -1,0 +1,3 @@
+"""The Museum's stickers in journal order, each named "museum_<thing>"."""
+
+STICKERS = []

@@ -1,0 +1,3 @@
+"""The Playground's stickers in journal order, each named "playground_<thing>"."""
+
+STICKERS = []

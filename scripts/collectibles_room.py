@@ -1,0 +1,3 @@
+"""The Room's stickers in journal order, each named "room_<thing>"."""
+
+STICKERS = []

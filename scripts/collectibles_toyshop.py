@@ -1,0 +1,3 @@
+"""The ToyShop's stickers in journal order, each named "toyshop_<thing>"."""
+
+STICKERS = []
