@@ -16,13 +16,16 @@ using namespace Platform;
 
 namespace {
 
-// In journal order: animals, fruit, toys, vehicles, instruments.
+// In journal order: animals, fruit, toys, vehicles, instruments, then each location's own.
 constexpr const char* Stickers[] = {
     "fox", "owl", "frog", "turtle", "ladybug", "butterfly", "whale", "penguin", "elephant", "giraffe", "lion", "panda",
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "museum_dino", "museum_bone", "museum_ammonite", "museum_egg", "museum_palette", "museum_vase",
+    "museum_telescope", "museum_star", "museum_planet", "museum_helmet", "museum_shield", "museum_crown",
+    "museum_gem", "museum_coin", "museum_bicycle", "museum_mask"};
 
 constexpr int StickerSide = 256;
 

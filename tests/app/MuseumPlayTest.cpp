@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProcessRunner.h"
+#include "TestSupport.h"
+
+using TestSupport::RunProcess;
+
+namespace {
+
+// The real game, headless: the Museum on its own, or reached from the City as a child would.
+class MuseumPlay : public ::testing::Test {
+protected:
+    TestSupport::ProcessResult Play(const std::string& script, bool fromTheStart) {
+        dir.Write("play.txt", script);
+        std::vector<std::string> args = {PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(),
+                                         "--data-dir", (dir.path() / "data").string(), "--seed", "3",
+                                         "--size", "1280x720"};
+        if (!fromTheStart) args.insert(args.begin() + 2, {"--scene", "Museum"});
+        return RunProcess(args);
+    }
+
+    TestSupport::TempDir dir;
+};
+
+// From the City's Museum door: three exhibits played (the telescope, the dinosaur in its two
+// phases, the painting), a sticker earned and counted, then out through the way back: the
+// bird is at the Museum entrance's spawn point in the City.
+TEST_F(MuseumPlay, AVisitFromTheCityEarnsAStickerAndEndsAtTheMuseumDoor) {
+    auto r = Play("within 7 expect-scene City\n"
+                  "wait 0.2\n"
+                  "tap 640 360\n"
+                  "within 4 expect-event level_start level_name=City\n"
+                  "wait 0.3\n"
+                  "press-object spawnMuseum\n"
+                  "within 6 expect-active enterButtonMuseum true\n"
+                  "release\n"
+                  "wait 0.5\n"
+                  "click enterButtonMuseum\n"
+                  "within 3 expect-scene Museum\n"
+                  "expect-event level_finish level_name=City\n"
+                  "within 1 expect-event level_start level_name=Museum\n"
+                  "wait 0.3\n"
+                  "tap-object Telescope\n"
+                  "within 8 expect-event stage_start level_name=Museum stage_name=Telescope stage_count_all=1\n"
+                  "within 10 expect-event stage_finish level_name=Museum stage_name=Telescope\n"
+                  "within 3 expect-gate open\n"
+                  "tap-object Dinosaur\n"
+                  "within 8 expect-event stage_start stage_name=Dinosaur stage_count_all=2\n"
+                  "within 8 expect-animation Dinosaur roar\n"
+                  "within 10 expect-event stage_finish stage_name=Dinosaur\n"
+                  "within 3 expect-gate open\n"
+                  "tap-object Painting\n"
+                  "within 8 expect-event stage_start stage_name=Painting stage_count_all=3\n"
+                  "within 10 expect-event stage_finish stage_name=Painting\n"
+                  "within 3 expect-gate open\n"
+                  "wait 1\n"
+                  "click exit/exitButton\n"
+                  "within 3 expect-scene City\n"
+                  "expect-event level_finish level_name=Museum\n"
+                  "within 1 expect-event level_start level_name=City\n"
+                  "within 0.2 expect-near Bird -9 -2.3 0.05\n"
+                  "quit\n",
+                  true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    auto prefs = RunProcess({PIPIT_BINARY, "prefs", "get", "sticker_museum_telescope", "--data-dir",
+                             (dir.path() / "data").string()});
+    EXPECT_EQ(prefs.exitCode, 0) << prefs.err;
+    EXPECT_NE(prefs.out.find('1'), std::string::npos) << prefs.out;
+    auto all = RunProcess({PIPIT_BINARY, "prefs", "list", "--data-dir", (dir.path() / "data").string()});
+    for (const char* key : {"sticker_museum_dino", "sticker_museum_palette"})
+        EXPECT_NE(all.out.find(key), std::string::npos) << key << "\n" << all.out;
+}
+
+// Every exhibit that reports a stage, along the hall and part of the way back: each plays when
+// tapped (no start point leaves the bird in a neighbour's trigger, also after the bicycle's
+// ride), each visit is one stage, counted per exhibit and in order, and the egg hatches once.
+TEST_F(MuseumPlay, ATourOfTheHall) {
+    const std::vector<std::string> tour = {"Telescope", "Dinosaur", "Painting", "Suit of Armour", "Gong",
+                                           "Portrait", "Bicycle", "Orrery", "Dinosaur Egg", "Bicycle",
+                                           "Portrait", "Gong", "Portrait", "Dinosaur"};
+    std::string script = "wait 0.3\n";
+    std::map<std::string, int> visits;
+    int all = 0;
+    for (const std::string& name : tour) {
+        std::string stage = name;
+        std::replace(stage.begin(), stage.end(), ' ', '_');
+        const std::string counts = " stage_name=" + stage + " stage_count=" + std::to_string(++visits[name]) +
+                                   " stage_count_all=" + std::to_string(++all) + "\n";
+        script += "tap-object \"" + name + "\"\n";
+        script += "within 12 expect-event stage_start" + counts;
+        script += "within 20 expect-event stage_finish" + counts;
+        script += "within 5 expect-gate open\n";
+    }
+    script += "tap-object \"Dinosaur Egg\"\n"
+              "wait 6\n"
+              "expect-no-event stage_start\n";
+    auto r = Play(script + "quit\n", false);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+}  // namespace
