@@ -280,7 +280,7 @@ def dino():
 
 # --- painting: a boat sails, a fish jumps, the sun smiles ----------------------------------
 
-PAINT_W, PAINT_H, PAINT_Y = 2.8, 1.9, 4.0
+PAINT_W, PAINT_H, PAINT_Y = 2.8, 1.9, 3.35
 
 
 def make_painting():
@@ -471,7 +471,7 @@ def gong():
         "id": "gong", "name": "Gong", "layer": "Interactive",
         "components": [
             animator("gong", 24), audio_source(0.9),
-            trigger([2.0, 1.6], [0, 0.7]),
+            trigger([3.0, 1.6], [0, 0.7]),
             {"type": "DropInputMultipleAnimation", "fields": {
                 "_zoomValue": 3.6, "_interactivePosition": "mallet",
                 "_animationFolder": ["gong#AnimationFolderWithPlayerInteractiveAndIdle", "gong#BounceAnimationFolder"]}},
@@ -480,14 +480,14 @@ def gong():
                 "_animationReference": sk("gong", "ring"), "_idle": sk("gong", "idle"), "_animationScale": 1}},
             {"type": "BounceAnimationFolder", "fields": {"_duration": 0.6, "_vibrato": 4, "_scale": 0.05}},
             collect(["coin", "shield"], "gong")],
-        "children": [point("mallet", "Mallet Spot", -0.55, 0)] + feedback(
-            "gong", "Gong", ([3.0, 3.2], [0, 1.2]), 3.25,
+        "children": [point("mallet", "Mallet Spot", -1.4, 0)] + feedback(
+            "gong", "Gong", ([3.8, 3.2], [0, 1.2]), 3.25,
             p3.effect("gong", GONG_Y, "Star", [GOLD_LIGHT, "#F2B63200"], 12, False))})
 
 
 # --- portrait of a duchess cat: three tricks in turn ---------------------------------------
 
-PORTRAIT_Y = 4.0
+PORTRAIT_Y = 3.35
 
 
 def make_portrait():
@@ -640,8 +640,8 @@ def bicycle():
 
 # --- orrery: the planets go round ----------------------------------------------------------
 
-ORRERY_Y = 1.9
-PLANETS = [(0.5, 0.22, TEAL, 0), (0.8, 0.28, RED, 120), (1.1, 0.24, "#9B7BF7", 240)]
+ORRERY_Y = 2.1
+PLANETS = [(0.6, 0.32, TEAL, 0), (0.95, 0.4, RED, 120), (1.3, 0.34, "#9B7BF7", 240)]
 
 
 def make_orrery():
@@ -650,18 +650,18 @@ def make_orrery():
     for i, (r, d, c, a) in enumerate(PLANETS):
         s.bone("arm%d" % i, "root", 0, ORRERY_Y, a)
     s.slot("shadow", "root", {"shadow": ellipse(1.4, 0.14, 0, 0.02, 0, SHADOW)})
-    part(s, "base", "root", rrect(1.1, 0.22, 0.08, 0, 0.11, 0, WOOD_DARK))
-    part(s, "stem", "root", rrect(0.14, ORRERY_Y, 0.06, 0, ORRERY_Y / 2, 0, GOLD_DARK))
+    part(s, "base", "root", rrect(1.3, 0.26, 0.08, 0, 0.13, 0, WOOD_DARK))
+    part(s, "stem", "root", rrect(0.18, ORRERY_Y, 0.08, 0, ORRERY_Y / 2, 0, GOLD_DARK))
     for i, (r, d, c, a) in enumerate(PLANETS):
-        s.slot("orbit%d" % i, "root", {"orbit%d" % i: polygon(p1.arc_band(0, ORRERY_Y, r, 0.03, 0, 360, 28), 0, 0,
-                                                              0, "#FFE08A88")})
+        s.slot("orbit%d" % i, "root", {"orbit%d" % i: polygon(p1.arc_band(0, ORRERY_Y, r, 0.05, 0, 360, 32), 0, 0,
+                                                              0, "#FFE08AAA")})
     for i, (r, d, c, a) in enumerate(PLANETS):
-        s.slot("rod%d" % i, "arm%d" % i, {"rod%d" % i: rrect(r, 0.04, 0.02, r / 2, 0, 0, GOLD_DARK)})
+        s.slot("rod%d" % i, "arm%d" % i, {"rod%d" % i: rrect(r, 0.06, 0.03, r / 2, 0, 0, GOLD_DARK)})
         s.slot("planet%d" % i, "arm%d" % i, {"planet%d" % i: circle(d, r, 0, c)})
-    s.slot("ring", "arm1", {"ring": ellipse(0.5, 0.1, 0.8, 0, 20, GOLD_LIGHT)})
-    s.slot("sunGlow", "sun", {"sunGlow": circle(0.62, 0, 0, "#FFE08A88")})
-    s.slot("sunBall", "sun", {"sunBall": circle(0.44, 0, 0, "#FFB020")})
-    s.slot("sunShine", "sun", {"sunShine": circle(0.14, -0.08, 0.08, p1.YELLOW)})
+    s.slot("ring", "arm1", {"ring": ellipse(0.7, 0.14, 0.95, 0, 20, GOLD_LIGHT)})
+    s.slot("sunGlow", "sun", {"sunGlow": circle(0.85, 0, 0, "#FFE08A88")})
+    s.slot("sunBall", "sun", {"sunBall": circle(0.6, 0, 0, "#FFB020")})
+    s.slot("sunShine", "sun", {"sunShine": circle(0.18, -0.1, 0.1, p1.YELLOW)})
     idle = s.animation("idle", 12)
     for i in range(3):
         idle.rotate("arm%d" % i, [(0, 0), (12, 360 * (3 - i) / (1 if i else 1))])
@@ -681,7 +681,7 @@ def orrery():
         "id": "orrery", "name": "Orrery", "layer": "Interactive",
         "components": [
             animator("orrery", 24), audio_source(),
-            trigger([2.0, 1.6], [0, 0.7]),
+            trigger([2.4, 1.6], [0, 0.7]),
             {"type": "DropInputMultipleAnimation", "fields": {
                 "_zoomValue": 3.6, "_interactivePosition": "stand",
                 "_animationFolder": ["orrery#AnimationFolderWithPlayerInteractiveAndIdle"]}},
@@ -689,8 +689,8 @@ def orrery():
                 "_skeletonAnimator": "orrery", "_playerAnimation": BIRD + "spin",
                 "_animationReference": sk("orrery", "spin"), "_idle": sk("orrery", "idle"), "_animationScale": 1}},
             collect(["planet", "star"], "orrery")],
-        "children": [point("stand", "Stand", -0.9, 0)] + feedback(
-            "orrery", "Orrery", ([3.0, 3.2], [0, 1.2]), 3.45,
+        "children": [point("stand", "Stand", -1.1, 0)] + feedback(
+            "orrery", "Orrery", ([3.2, 3.2], [0, 1.2]), 3.85,
             p3.effect("orrery", ORRERY_Y, "Star", ["#FFE08A", "#9B7BF700"], 10, False, emitterRadius=0.9))})
 
 

@@ -300,7 +300,7 @@ EXIT_X, BIRD_START = -19.5, (-16.5, -2.6)
 BACK_Y = -1.3   # where the exhibits along the wall stand
 FRONT_Y = -4.9  # the row in front of the carpet
 PAINTING_X, PORTRAIT_X = -2.5, 12.5
-EXHIBITS = [  # prefab, id, x, y
+EXHIBITS = [  # prefab, id, x, y[, scale]
     ("Telescope", "telescope", -14.5, BACK_Y),
     ("Dino", "dino", -9.5, BACK_Y),
     ("Painting", "painting", PAINTING_X, BACK_Y),
@@ -308,10 +308,10 @@ EXHIBITS = [  # prefab, id, x, y
     ("Gong", "gong", 6.0, BACK_Y),
     ("Portrait", "portrait", PORTRAIT_X, BACK_Y),
     ("Bicycle", "bicycle", 16.0, BACK_Y),
-    ("Orrery", "orrery", 22.0, BACK_Y),
-    ("Egg", "egg", 25.5, BACK_Y),
-    ("Crystals", "crystals", -11.5, FRONT_Y),
-    ("Atlas", "atlas", 3.5, FRONT_Y),
+    ("Orrery", "orrery", 21.5, BACK_Y),
+    ("Egg", "egg", 25.6, BACK_Y, 1.4),
+    ("Crystals", "crystals", -11.5, FRONT_Y, 1.2),
+    ("Atlas", "atlas", 3.5, FRONT_Y, 1.3),
 ]
 
 
@@ -329,8 +329,11 @@ def build_scene():
              '',
              '    {"prefab": "LocationExit", "id": "exit", "position": [%s, -2.3, 0]},' % num(EXIT_X),
              '    {"prefab": "CollectiblesOverlay", "id": "collectibles"},', '']
-    rows = ['    {"prefab": "museum/objects/%s", "id": "%s", "position": [%s, %s, 0]}' % (p, i, num(x), num(y))
-            for p, i, x, y in EXHIBITS]
+    rows = []
+    for prefab, id_, x, y, *scale in EXHIBITS:
+        extra = ', "scale": [%s, %s, 1]' % (num(scale[0]), num(scale[0])) if scale else ""
+        rows.append('    {"prefab": "museum/objects/%s", "id": "%s", "position": [%s, %s, 0]%s}'
+                    % (prefab, id_, num(x), num(y), extra))
     rows.append('    {"prefab": "museum/objects/CarpetFloor", "id": "carpetFloor"}')
     lines.append(",\n".join(rows))
     lines += ['  ]', '}', '']
