@@ -249,7 +249,7 @@ def make_dino():
                         (2.2, 0)])
     roar.rotate("neck", [(0, 0), (0.3, 8, "e"), (1.5, 8), (2.0, 0, "e"), (2.2, 0)])
     for i, name in enumerate(("tail1", "tail2", "tail3")):
-        roar.rotate(name, p1.wave(2.2, 10 + 5 * i, 3, 0.1 * i))
+        roar.rotate(name, p1.wave(2.2, 10 + 5 * i, 3))
     s.write()
     return cue(sk("dino"), {"assemble": [(0.3, "museum/rattle", 0.6), (2.0, "museum/rattle", 0.7)]})
 
@@ -315,9 +315,9 @@ def make_painting():
     s.slot("fish", "fish", {"fish": ellipse(0.24, 0.12, 0, 0, 0, "#FF9F43")})
     s.slot("fishTail", "fish", {"fishTail": polygon([(-0.1, 0), (-0.2, 0.07), (-0.2, -0.07)], 0, 0, 0, "#FF9F43")})
     idle = s.animation("idle", 4)
-    idle.rotate("sun", [(0, 0), (4, 45)])
+    idle.rotate("sun", [(0, 0, "e"), (2, 12, "e"), (4, 0)])
     idle.translate("boat", [(0, 0, 0, "e"), (2, 0, 0.03, "e"), (4, 0, 0)])
-    idle.rotate("boat", [(0, -4, "e"), (2, 4, "e"), (4, -4)])
+    idle.rotate("boat", [(0, 0, "e"), (1, 4, "e"), (3, -4, "e"), (4, 0)])
     idle.translate("cloud", [(0, 0, 0, "e"), (2, 0.12, 0, "e"), (4, 0, 0)])
     idle.attach("fish", [(0, None)])
     idle.attach("fishTail", [(0, None)])
@@ -450,7 +450,7 @@ def make_gong():
     s.slot("boss", "disc", {"boss": circle(0.42, 0, -0.8, GOLD_LIGHT)})
     s.slot("shine", "disc", {"shine": ellipse(0.3, 0.12, -0.28, -0.45, 35, "#FFF6D0")})
     idle = s.animation("idle", 4)
-    idle.rotate("disc", [(0, -1.5, "e"), (2, 1.5, "e"), (4, -1.5)])
+    idle.rotate("disc", [(0, 0, "e"), (1, 1.5, "e"), (3, -1.5, "e"), (4, 0)])
     ring = s.animation("ring", 2.6)
     ring.rotate("disc", [(0, 0), (0.25, 14, "e"), (0.7, -11, "e"), (1.15, 8, "e"), (1.6, -5, "e"), (2.0, 2, "e"),
                          (2.6, 0, "e")])
@@ -608,8 +608,9 @@ def make_bicycle():
     idle.rotate("big", [(0, 0, "e"), (1.5, -4, "e"), (3, 0)])
     idle.rotate("small", [(0, 0, "e"), (1.5, -10, "e"), (3, 0)])
     ride = s.animation("ride", 2.4)
-    ride.rotate("big", [(0, 0), (2.4, -2 * 360 * 0.6)])
-    ride.rotate("small", [(0, 0), (2.4, -2 * 360 * 1.6)])
+    # Whole turns, so the wheels hand over to the idle without a jump.
+    ride.rotate("big", [(0, 0), (2.4, -2 * 360)])
+    ride.rotate("small", [(0, 0), (2.4, -5 * 360)])
     ride.translate("frame", p1.sample(2.4, lambda t: (0, 0.04 * abs(math.sin(6 * math.pi * t / 2.4))), 24))
     ride.scale("bell", [(0, 1, 1), (0.2, 1.4, 1.4, "e"), (0.4, 1, 1), (2.0, 1, 1), (2.2, 1.4, 1.4, "e"), (2.4, 1, 1)])
     s.write()
