@@ -207,8 +207,8 @@ def make_dino():
         part(s, leg + "Low", leg, rrect(0.22, 0.8, 0.1, 0.06, 0.65, -10, BONE))
         part(s, leg + "Foot", leg, ellipse(0.5, 0.16, 0.16, 0.3, 0, BONE))
     part(s, "tail3", "tail3", polygon([(-0.6, -0.22), (0.35, 0.14), (0.3, -0.1)], 0, 0, 0, BONE))
-    part(s, "tail2", "tail2", ellipse(0.8, 0.26, 0, 0, -28, BONE))
-    part(s, "tail1", "tail1", ellipse(0.85, 0.32, 0, 0, -15, BONE))
+    part(s, "tail2", "tail2", ellipse(0.8, 0.26, 0, 0, 28, BONE))
+    part(s, "tail1", "tail1", ellipse(0.85, 0.32, 0, 0, 15, BONE))
     part(s, "hips", "hips", ellipse(0.75, 0.5, 0, 0, 0, BONE))
     part(s, "spine", "ribs", rrect(1.3, 0.16, 0.08, 0.3, 0.22, 8, BONE))
     for i, x in enumerate(RIB_X):
