@@ -104,4 +104,16 @@ TEST_F(MuseumPlay, ATourOfTheHall) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+// On the carpet down the middle of the hall the bird walks; up off it, it flies again.
+TEST_F(MuseumPlay, TheBirdWalksOnTheCarpet) {
+    auto r = Play("wait 0.5\n"
+                  "tap 640 540\n"
+                  "within 3 expect-animation Bird walk\n"
+                  "tap 640 250\n"
+                  "within 3 expect-animation Bird fly\n"
+                  "quit\n",
+                  false);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 }  // namespace
