@@ -16,13 +16,15 @@ using namespace Platform;
 
 namespace {
 
-// In journal order: animals, fruit, toys, vehicles, instruments.
+// In journal order: animals, fruit, toys, vehicles, instruments, then each location's.
 constexpr const char* Stickers[] = {
     "fox", "owl", "frog", "turtle", "ladybug", "butterfly", "whale", "penguin", "elephant", "giraffe", "lion", "panda",
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "cafe_cupcake", "cafe_coffee", "cafe_croissant", "cafe_donut", "cafe_icecream", "cafe_teapot", "cafe_muffin",
+    "cafe_cookie", "cafe_milkshake", "cafe_pancakes", "cafe_lemonade", "cafe_macaron"};
 
 constexpr int StickerSide = 256;
 
