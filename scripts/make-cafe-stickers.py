@@ -104,7 +104,7 @@ def icecream(s):
     s.circle(0.05, 1.02, 0.13, BERRY)
     s.details()
     for i in range(3):
-        s.line([(-0.3 + 0.2 * i, -0.1), (0.05 + 0.12 * i, -0.6)], "#B8743F", 0.05)
+        s.line([(-0.25 + 0.25 * i, -0.12), (-0.06 + 0.06 * i, -0.55)], "#B8743F", 0.05)
     face(s, 0.6, 0.1, 0.17)
 
 
@@ -189,8 +189,18 @@ def macaron(s):
     face(s, -0.38, 0.09, 0.24)
 
 
-DRAWINGS = {"cafe_" + f.__name__: f for f in (cupcake, coffee, croissant, donut, icecream, teapot, muffin, cookie,
-                                              milkshake, pancakes, lemonade, macaron)}
+def fitted(draw, scale=0.86):
+    """The picture drawn a little smaller, so its border and shadow stay inside the square."""
+    def inner(s):
+        s.raw('<g transform="scale(%s)">' % scale)
+        draw(s)
+        s.end()
+    inner.__name__ = draw.__name__
+    return inner
+
+
+DRAWINGS = {"cafe_" + f.__name__: fitted(f) for f in (cupcake, coffee, croissant, donut, icecream, teapot, muffin,
+                                                      cookie, milkshake, pancakes, lemonade, macaron)}
 
 
 # --- sounds: short, friendly, under 1.5 kHz or gliding -----------------------------------

@@ -275,7 +275,6 @@ def make_clock():
     s.slot("pin", "root", {"pin": circle(0.05, 0, 0.35, DARK)})
     idle = s.animation("idle", 2.0)
     idle.rotate("pendulum", [(0, 14, "e"), (1.0, -14, "e"), (2.0, 14)])
-    idle.rotate("hand", [(0, 0), (1.0, -6, "s"), (2.0, -12)])
     return s.write()
 
 
@@ -513,6 +512,7 @@ def make_fridge():
     idle.attach("eyeR", [(0, "eyeR"), (2.2, "eyeRShut"), (2.34, "eyeR")])
     op = s.animation("open", 1.3)
     op.scale("door", [(0, 1, 1), (0.12, 1.04, 1, "e"), (0.55, 0.16, 1, "e"), (1.3, 0.16, 1)])
+    op.rotate("magnet", [(0, -6), (1.3, -6)])
     op.translate("tub", [(0, 0, 0), (0.5, 0, 0), (0.75, 0, 0.35, "e"), (1.0, 0, 0, "e"), (1.15, 0, 0.08, "e"),
                          (1.3, 0, 0)])
     op.rotate("tub", [(0, 0), (0.5, 0), (0.75, 12, "e"), (1.0, 0)])
@@ -521,8 +521,8 @@ def make_fridge():
     cl = s.animation("close", 1.0)
     cl.scale("door", [(0, 0.16, 1), (0.35, 1.06, 1, "e"), (0.5, 0.97, 1, "e"), (0.65, 1, 1)])
     cl.scale("body", [(0, 1, 1), (0.35, 1, 1), (0.45, 1.03, 0.97, "e"), (0.65, 1, 1)])
-    cl.attach("eyeL", [(0, "eyeLShut"), (0.7, "eyeL")])
-    cl.attach("eyeR", [(0, "eyeRShut"), (0.7, "eyeR")])
+    cl.attach("eyeL", [(0, "eyeL"), (0.3, "eyeLShut"), (0.7, "eyeL")])
+    cl.attach("eyeR", [(0, "eyeR"), (0.3, "eyeRShut"), (0.7, "eyeR")])
     hold_like(cl, idle, 1.0, s)
     return s.write()
 
@@ -963,7 +963,8 @@ def make_teapot():
     pour.rotate("stream", [(0, 0), (0.5, 38, "e"), (1.9, 38), (2.3, 0, "e")])
     pour.color("stream", [(0, rgba(WHITE, 0)), (0.5, rgba(WHITE, 0)), (0.6, rgba(WHITE, 1)), (1.8, rgba(WHITE, 1)),
                           (1.9, rgba(WHITE, 0))])
-    pour.scale("tea0", [(0, 1, 0.3), (0.6, 1, 0.3), (1.8, 1, 1, "e"), (2.5, 1, 1)])
+    # full, then down in one gulp as the pot is set back
+    pour.scale("tea0", [(0, 1, 0.3), (0.6, 1, 0.3), (1.8, 1, 1, "e"), (2.15, 1, 1), (2.5, 1, 0.3, "e")])
     pour.scale("cup0", [(0, 1, 1), (1.9, 1, 1), (2.05, 1.08, 0.94, "e"), (2.3, 1, 1, "e")])
     return s.write()
 
