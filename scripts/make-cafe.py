@@ -628,16 +628,16 @@ def oven():
 def make_coffee():
     s = skeleton("coffee")
     s.bone("cabinet", "root")
-    s.bone("machine", "cabinet", 0.3, 1.0)
+    s.bone("machine", "cabinet", 0.5, 1.0)
     s.bone("stream", "machine", 0.0, 0.62)
     s.bone("level", "machine", 0, 0.07)
     s.bone("wand", "machine", 0.58, 0.75, -15)
     s.bone("needle", "machine", -0.36, 1.1)
-    s.slot("shadow", "root", {"shadow": ellipse(2.0, 0.18, 0, 0.02, 0, SHADOW)})
-    part(s, "cabinet", "cabinet", rrect(1.9, 1.0, 0.1, 0, 0.5, 0, CHOC_LIGHT))
-    part(s, "top", "cabinet", rrect(2.0, 0.12, 0.05, 0, 1.0, 0, CHOC))
-    part(s, "doorL", "cabinet", rrect(0.8, 0.7, 0.08, -0.45, 0.45, 0, CARAMEL))
-    part(s, "doorR", "cabinet", rrect(0.8, 0.7, 0.08, 0.45, 0.45, 0, CARAMEL))
+    s.slot("shadow", "root", {"shadow": ellipse(2.5, 0.18, 0, 0.02, 0, SHADOW)})
+    part(s, "cabinet", "cabinet", rrect(2.3, 1.0, 0.1, 0, 0.5, 0, CHOC_LIGHT))
+    part(s, "top", "cabinet", rrect(2.4, 0.12, 0.05, 0, 1.0, 0, CHOC))
+    part(s, "doorL", "cabinet", rrect(1.0, 0.7, 0.08, -0.55, 0.45, 0, CARAMEL))
+    part(s, "doorR", "cabinet", rrect(1.0, 0.7, 0.08, 0.55, 0.45, 0, CARAMEL))
     part(s, "knobL", "cabinet", circle(0.08, -0.12, 0.5, CHOC_DARK), False)
     part(s, "knobR", "cabinet", circle(0.08, 0.12, 0.5, CHOC_DARK), False)
     part(s, "back", "machine", rrect(1.1, 1.2, 0.14, 0, 0.62, 0, BERRY_LIGHT))
@@ -648,12 +648,14 @@ def make_coffee():
     s.slot("needle", "needle", {"needle": rrect(0.02, 0.09, 0.01, 0, 0.04, 0, BERRY)})
     s.slot("lightA", "machine", {"lightA": circle(0.09, 0.3, 1.1, MINT_DARK)}, color="#FFFFFFFF")
     s.slot("lightB", "machine", {"lightB": circle(0.09, 0.46, 1.1, LEMON)}, color="#FFFFFF66")
-    s.slot("stream", "stream", {"stream": rrect(0.06, 0.4, 0.03, 0, -0.2, 0, COFFEE)}, color=rgba(WHITE, 0))
+    s.slot("stream", "stream", {"stream": rrect(0.09, 0.4, 0.04, 0, -0.2, 0, COFFEE)}, color=rgba(WHITE, 0))
     part(s, "wand", "wand", rrect(0.06, 0.45, 0.03, 0, -0.22, 0, CHROME_DARK))
     # the cup, its coffee rising and a froth that comes with the second trick
-    part(s, "cupBack", "machine", ellipse(0.44, 0.1, 0, 0.42, 0, "#E9E1D9"), False)
-    s.slot("coffee", "level", {"coffee": rrect(0.38, 0.3, 0.06, 0, 0.15, 0, COFFEE)})
-    part(s, "cup", "machine", polygon([(-0.24, 0.42), (0.24, 0.42), (0.18, 0.1), (-0.18, 0.1)], 0, 0, 0, WHITE))
+    # a glass, so the coffee shows as it rises
+    part(s, "cupBack", "machine", polygon([(-0.24, 0.42), (0.24, 0.42), (0.18, 0.1), (-0.18, 0.1)], 0, 0, 0, "#F2FAFF"))
+    s.slot("coffee", "level", {"coffee": polygon([(-0.2, 0.32), (0.2, 0.32), (0.16, 0.04), (-0.16, 0.04)], 0, 0, 0,
+                                                 COFFEE)})
+    part(s, "cup", "machine", polygon([(-0.24, 0.42), (0.24, 0.42), (0.18, 0.1), (-0.18, 0.1)], 0, 0, 0, "#FFFFFF55"), False)
     part(s, "cupHandle", "machine", polygon(p1.arc_band(0.24, 0.28, 0.09, 0.05, -90, 90, 6), 0, 0, 0, WHITE), False)
     part(s, "cupBand", "machine", rrect(0.38, 0.05, 0.02, 0, 0.26, 0, MINT), False)
     s.slot("froth", "machine", {"froth": ellipse(0.46, 0.16, 0, 0.46, 0, CREAM)}, color=rgba(WHITE, 0))
@@ -704,7 +706,7 @@ def make_coffee():
 def coffee():
     skel = make_coffee()
     ref = "skeletons/cafe/coffee.json#"
-    return thing("CoffeeMachine", "coffee", skel, 30, ([2.0, 2.3], [0, 1.15]),
+    return thing("CoffeeMachine", "coffee", skel, 30, ([2.3, 2.3], [0, 1.15]),
                  {"type": "DropInputMultipleAnimationWithLookPosition", "fields": {
                      "_zoomValue": 3.3, "_interactivePosition": "coffeeSpot", "_position": "coffeeCup",
                      "_animationFolder": ["coffee#AnimationFolderWithCircleAnimationAndAudio"]}},
@@ -713,7 +715,7 @@ def coffee():
                      "_animationCells": [{"AnimationRef": ref + "brew", "PlayerAnimation": BIRD + "clap"},
                                          {"AnimationRef": ref + "froth", "PlayerAnimation": BIRD + "jump"}],
                      "_audioHandlers": ["coffee#gurgle", "coffee#hiss"]}}],
-                 [point("coffeeSpot", "Coffee Spot", -0.62, 1.06), point("coffeeCup", "Coffee Cup", 0.3, 1.4)],
+                 [point("coffeeSpot", "Coffee Spot", -0.62, 1.06), point("coffeeCup", "Coffee Cup", 0.5, 1.4)],
                  2.9, ([4.0, 4.0], [0, 1.3]), (1.9, "Circle", ["#FFFFFF", "#E9D2BE00"], {"gravity": [0, 0.6]}),
                  "coffee_hiss", ["coffee", "croissant"],
                  [audio("coffee", "gurgle", "gurgle"), audio("coffee", "hiss", "hiss")], "Coffee Machine")
