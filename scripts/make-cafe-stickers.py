@@ -21,8 +21,8 @@ _spec.loader.exec_module(st)
 
 import collectibles_cafe  # noqa: E402
 
-P, smooth_closed, star_points = st.P, st.smooth_closed, st.star_points
-DARK, WHITE, CREAM = st.DARK, st.WHITE, st.CREAM
+P, smooth_closed = st.P, st.smooth_closed
+WHITE, CREAM = st.WHITE, st.CREAM
 eye, smile, cheeks, shine = st.eye, st.smile, st.cheeks, st.shine
 snd = st.snd
 tone, mix, at, faded, envelope, smooth = st.tone, st.mix, st.at, st.faded, st.envelope, st.smooth
@@ -204,9 +204,6 @@ DRAWINGS = {"cafe_" + f.__name__: fitted(f) for f in (cupcake, coffee, croissant
 
 
 # --- sounds: short, friendly, under 1.5 kHz or gliding -----------------------------------
-
-RATE = snd.RATE
-
 
 def ding(f, n=0.45, level=1.0):
     return partials(n, lambda t: f, [level, 0.3 * level, 0.08 * level], 6)

@@ -44,7 +44,7 @@ BIRD = "skeletons/bird/bird.json#"
 
 # --- palette: warm cream, peach, mint and chocolate --------------------------------------
 
-CREAM, CREAM_DARK, CREAM_DEEP = "#FFF4DC", "#F6E3C2", "#EBCFA4"
+CREAM, CREAM_DEEP = "#FFF4DC", "#EBCFA4"
 PEACH, PEACH_LIGHT, PEACH_DARK = "#FFB997", "#FFD9C4", "#F2906B"
 MINT, MINT_LIGHT, MINT_DARK = "#8FE3C8", "#C9F4E5", "#57C2A2"
 CHOC, CHOC_LIGHT, CHOC_DARK = "#7A4A33", "#A26A48", "#5A3324"
@@ -1066,9 +1066,6 @@ def make_trolley():
     return s.write()
 
 
-TROLLEY_RIDE = 2.4 * 0.75
-
-
 def trolley():
     skel = make_trolley()
     ref = "skeletons/cafe/trolley.json#"
@@ -1283,7 +1280,7 @@ def popper():
 
 RATE = snd.RATE
 tone, mix, at, faded, noise = snd.tone, snd.mix, snd.at, snd.faded, snd.noise
-lowpass, bandpass, envelope, smooth = snd.lowpass, snd.bandpass, snd.envelope, snd.smooth
+bandpass, envelope, smooth = snd.bandpass, snd.envelope, snd.smooth
 
 
 def bell(length, f, decay, level=1.0, partials=((1, 1.0), (2.76, 0.25), (5.4, 0.08))):
