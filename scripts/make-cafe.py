@@ -948,7 +948,7 @@ def make_teapot():
         part(s, "dot%d" % i, "pot", circle(0.08, x, y, WHITE), False)
     part(s, "lid", "lid", ellipse(0.5, 0.14, 0, 0, 0, PEACH_DARK))
     part(s, "lidKnob", "lid", circle(0.13, 0, 0.1, MINT_DARK))
-    s.slot("stream", "stream", {"stream": polygon([(-0.02, 0), (0.04, 0), (0.02, -0.48), (-0.04, -0.48)], 0, 0, 0, TEA)},
+    s.slot("stream", "stream", {"stream": polygon([(-0.04, 0), (0.05, 0), (0.03, -0.36), (-0.05, -0.36)], 0, 0, 0, TEA)},
            color=rgba(WHITE, 0))
     s.slot("tea0", "tea0", {"tea0": rrect(0.3, 0.16, 0.04, 0, 0.08, 0, TEA)})
     part(s, "cup0", "cup0", polygon([(-0.2, 0.28), (0.2, 0.28), (0.14, 0.02), (-0.14, 0.02)], 0, 0, 0, WHITE))
@@ -959,7 +959,7 @@ def make_teapot():
     idle.scale("tea0", [(0, 1, 0.3)])
     pour = s.animation("pour", 2.5)
     pour.rotate("pot", [(0, 0), (0.5, -38, "e"), (1.9, -38), (2.3, 0, "e"), (2.5, 0)])
-    pour.translate("pot", [(0, 0, 0), (0.5, 0.1, 0.25, "e"), (1.9, 0.1, 0.25), (2.3, 0, 0, "e")])
+    pour.translate("pot", [(0, 0, 0), (0.5, 0.02, 0.42, "e"), (1.9, 0.02, 0.42), (2.3, 0, 0, "e")])
     pour.translate("lid", [(0, 0, 0), (0.6, 0, 0), (0.7, 0, 0.06), (0.8, 0, 0), (1.0, 0, 0.06), (1.1, 0, 0),
                            (1.3, 0, 0.06), (1.4, 0, 0)])
     pour.rotate("stream", [(0, 0), (0.5, 38, "e"), (1.9, 38), (2.3, 0, "e")])
@@ -999,6 +999,8 @@ def make_stool():
     part(s, "foot", "base", ellipse(0.8, 0.16, 0, 0.08, 0, CHROME_DARK))
     part(s, "pole", "base", rrect(0.12, STOOL_SEAT, 0.05, 0, STOOL_SEAT / 2, 0, CHROME))
     part(s, "ring", "base", ellipse(0.62, 0.1, 0, 0.45, 0, CHROME_DARK))
+    part(s, "backPost", "seat", rrect(0.1, 0.75, 0.05, -0.4, 0.35, -6, CHROME))
+    part(s, "backRest", "seat", rrect(0.22, 0.5, 0.1, -0.47, 0.72, -6, MINT))
     part(s, "seatBase", "seat", rrect(0.95, 0.14, 0.06, 0, -0.02, 0, CHOC))
     part(s, "cushion", "seat", ellipse(1.0, 0.32, 0, 0.08, 0, MINT))
     part(s, "button", "seat", circle(0.08, 0.18, 0.12, MINT_DARK), False)
