@@ -23,6 +23,8 @@ constexpr const char* Stickers[] = {
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
     "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "cafe_cupcake", "cafe_coffee", "cafe_croissant", "cafe_donut", "cafe_icecream", "cafe_teapot", "cafe_muffin",
+    "cafe_cookie", "cafe_milkshake", "cafe_pancakes", "cafe_lemonade", "cafe_macaron",
     "museum_dino", "museum_bone", "museum_ammonite", "museum_egg", "museum_palette", "museum_vase",
     "museum_telescope", "museum_star", "museum_planet", "museum_helmet", "museum_shield", "museum_crown",
     "museum_gem", "museum_coin", "museum_bicycle", "museum_mask"};
