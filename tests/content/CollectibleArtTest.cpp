@@ -22,7 +22,10 @@ constexpr const char* Stickers[] = {
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "kidgarden_crayons", "kidgarden_paintbrush", "kidgarden_palette", "kidgarden_note", "kidgarden_horse",
+    "kidgarden_abc", "kidgarden_puzzle", "kidgarden_bucket", "kidgarden_spade", "kidgarden_pillow", "kidgarden_moon",
+    "kidgarden_backpack", "kidgarden_rainbow", "kidgarden_paperplane", "kidgarden_goldfish"};
 
 constexpr int StickerSide = 256;
 
