@@ -54,6 +54,7 @@ FLOOR, FLOOR_LINE, FLOOR_DARK = "#F1D3A0", "#E3BF86", "#D9B072"
 WOOD, WOOD_DARK, WOOD_LIGHT = "#D9A066", "#B07A45", "#EDBE87"
 SAND, SAND_DARK = "#F6DC9A", "#E3C272"
 PAPER, CREAM = "#FFFDF6", "#FFF4DC"
+HIDDEN = "#FFFFFF00"  # a slot colour: its part is not drawn
 
 WEST_END, EAST_END = -26.0, 27.0  # the room's side walls
 WALK_TOP = 1.2   # taps above this (the upper wall) do not move the bird
@@ -363,19 +364,19 @@ def make_easel():
     part(s, "paper", "board", rrect(1.26, 0.96, 0.03, 0, 0, 0, PAPER), False)
     s.slot("clip", "board", {"clip": rrect(0.3, 0.1, 0.04, 0, 0.5, 0, TOMATO)})
     # Three pictures the bird paints, shown one at a time.
-    s.slot("sunRays", "board", {"sunRays": polygon(p1.star_points(0.34, 0.2, 10), 0.2, 0.1, 0, "#FFC34D00")})
-    s.slot("sun", "board", {"sun": circle(0.38, 0.2, 0.1, "#FFD54A00")})
-    s.slot("houseWall", "board", {"houseWall": rrect(0.56, 0.4, 0.03, 0, -0.18, 0, "#FF6F5900")})
-    s.slot("houseRoof", "board", {"houseRoof": polygon([(-0.38, 0.02), (0.38, 0.02), (0, 0.34)], 0, 0, 0, "#6EC6FF00")})
-    s.slot("houseDoor", "board", {"houseDoor": rrect(0.14, 0.22, 0.03, 0.08, -0.27, 0, "#FFD54A00")})
-    s.slot("stem", "board", {"stem": rrect(0.05, 0.5, 0.02, -0.05, -0.2, 0, "#7CCF6B00")})
-    s.slot("bloom", "board", {"bloom": polygon(p1.star_points(0.22, 0.12, 6), -0.05, 0.12, 0, "#A98BF000")})
-    s.slot("bloomEye", "board", {"bloomEye": circle(0.12, -0.05, 0.12, "#FFD54A00")})
+    s.slot("sunRays", "board", {"sunRays": polygon(p1.star_points(0.34, 0.2, 10), 0.2, 0.1, 0, "#FFC34D")}, color=HIDDEN)
+    s.slot("sun", "board", {"sun": circle(0.38, 0.2, 0.1, "#FFD54A")}, color=HIDDEN)
+    s.slot("houseWall", "board", {"houseWall": rrect(0.56, 0.4, 0.03, 0, -0.18, 0, "#FF6F59")}, color=HIDDEN)
+    s.slot("houseRoof", "board", {"houseRoof": polygon([(-0.38, 0.02), (0.38, 0.02), (0, 0.34)], 0, 0, 0, "#6EC6FF")}, color=HIDDEN)
+    s.slot("houseDoor", "board", {"houseDoor": rrect(0.14, 0.22, 0.03, 0.08, -0.27, 0, "#FFD54A")}, color=HIDDEN)
+    s.slot("stem", "board", {"stem": rrect(0.05, 0.5, 0.02, -0.05, -0.2, 0, "#7CCF6B")}, color=HIDDEN)
+    s.slot("bloom", "board", {"bloom": polygon(p1.star_points(0.22, 0.12, 6), -0.05, 0.12, 0, "#A98BF0")}, color=HIDDEN)
+    s.slot("bloomEye", "board", {"bloomEye": circle(0.12, -0.05, 0.12, "#FFD54A")}, color=HIDDEN)
     s.animation("idle", 1)
     pictures = {"sun": ["sunRays", "sun"], "house": ["houseWall", "houseRoof", "houseDoor"],
                 "flower": ["stem", "bloom", "bloomEye"]}
-    colors = {"sunRays": "#FFC34D", "sun": SUNNY, "houseWall": TOMATO, "houseRoof": SKYBLUE, "houseDoor": SUNNY,
-              "stem": GRASS, "bloom": PLUM, "bloomEye": SUNNY}
+    colors = {slot: "#FFFFFF" for slot in ("sunRays", "sun", "houseWall", "houseRoof", "houseDoor", "stem", "bloom",
+                                           "bloomEye")}
     for name, shown in pictures.items():
         a = s.animation(name, 1.6)
         a.rotate("board", [(0, 0), (0.2, -3, "e"), (0.6, 2, "e"), (1.0, -1, "e"), (1.4, 0)])
@@ -750,7 +751,7 @@ def make_train():
     for i in range(3):
         p = "puff%d" % i
         s.bone(p, "smoke")
-        s.slot(p, p, {p: circle(0.22, 0, 0, "#FFFFFF00")})
+        s.slot(p, p, {p: circle(0.22, 0, 0, WHITE)}, color=HIDDEN)
     idle = s.animation("idle", 2)
     idle.translate("body", [(0, 0, 0), (1, 0, 0.015, "e"), (2, 0, 0)])
     chug = s.animation("chug", TRAIN_TRAVEL[0])
@@ -814,7 +815,7 @@ def make_goldfish():
     for i in range(3):
         b = "bubble%d" % i
         s.bone(b, "fish", 0.2, 0.05)
-        s.slot(b, b, {b: circle(0.07, 0, 0, "#FFFFFF00")})
+        s.slot(b, b, {b: circle(0.07, 0, 0, WHITE)}, color=HIDDEN)
     idle = s.animation("idle", 4)
     idle.translate("fish", p1.sample(4, lambda t: (0.22 * math.sin(2 * math.pi * t / 4), 0.04 * math.sin(4 * math.pi * t / 4)), 16))
     idle.scale("fish", [(0, 1, 1), (0.95, 1, 1), (1.05, -1, 1), (2.95, -1, 1), (3.05, 1, 1), (4, 1, 1)])
@@ -871,28 +872,27 @@ def make_napmats():
     for i in range(3):
         part(s, "blanketDot%d" % i, "blanket", circle(0.09, -0.28 + 0.28 * i, 0.1, TOMATO_LIGHT), False)
     part(s, "lampFoot", "lamp", rrect(0.34, 0.1, 0.04, 0, 0.05, 0, PLUM))
-    s.slot("glow", "lamp", {"glow": circle(0.9, 0, 0.45, "#FFE89A00")})
+    s.slot("glow", "lamp", {"glow": circle(0.9, 0, 0.45, "#FFE89A")}, color=HIDDEN)
     part(s, "lampMoon", "lamp", polygon(p1.arc_band(0, 0.45, 0.2, 0.1, 100, 320, 10), 0, 0, 0, SUNNY))
     for i in range(3):
         z = "z%d" % i
         s.bone(z, "root", 0.0, 0.7)
         s.slot(z, z, {z: polygon([(-0.09, 0.09), (0.09, 0.09), (0.09, 0.05), (-0.03, -0.05), (0.09, -0.05), (0.09, -0.09),
-                                     (-0.09, -0.09), (-0.09, -0.05), (0.03, 0.05), (-0.09, 0.05)], 0, 0, 0, "#6C7BD900")})
+                                     (-0.09, -0.09), (-0.09, -0.05), (0.03, 0.05), (-0.09, 0.05)], 0, 0, 0, "#6C7BD9")}, color=HIDDEN)
     idle = s.animation("idle", 3)
     idle.scale("blanket", [(0, 1, 1, "e"), (1.5, 1.02, 1.06, "e"), (3, 1, 1)])
     sleep = s.animation("sleep", 5.0)
     sleep.scale("blanket", p1.sample(5, lambda t: (1 + 0.03 * math.sin(2 * math.pi * t / 1.25) ** 2,
                                                    1 + 0.15 * math.sin(2 * math.pi * t / 1.25) ** 2), 20))
     sleep.translate("blanket", [(0, 0, 0), (0.3, -0.15, 0.1, "e"), (4.7, -0.15, 0.1), (5, 0, 0, "e")])
-    sleep.color("glow", [(0, "#FFE89A00"), (0.6, "#FFE89A99", "e"), (2.5, "#FFE89A66", "e"), (4.4, "#FFE89A99", "e"),
-                         (5, "#FFE89A00")])
+    sleep.color("glow", [(0, HIDDEN), (0.6, "#FFFFFF99", "e"), (2.5, "#FFFFFF66", "e"), (4.4, "#FFFFFF99", "e"),
+                         (5, HIDDEN)])
     for i in range(3):
         z = "z%d" % i
         t0 = 0.6 + 1.1 * i
         sleep.translate(z, [(0, 0, 0), (t0, 0, 0), (t0 + 1.4, 0.45 + 0.1 * i, 0.9, "e"), (5, 0.45 + 0.1 * i, 0.9)])
         sleep.scale(z, [(0, 0.6, 0.6), (t0, 0.6, 0.6), (t0 + 1.4, 1.4, 1.4)])
-        sleep.color(z, [(0, "#6C7BD900"), (t0, "#6C7BD900"), (t0 + 0.2, "#6C7BD9FF"), (t0 + 1.2, "#6C7BD9FF"),
-                        (t0 + 1.4, "#6C7BD900")])
+        sleep.color(z, [(0, HIDDEN), (t0, HIDDEN), (t0 + 0.2, WHITE + "FF"), (t0 + 1.2, WHITE + "FF"), (t0 + 1.4, HIDDEN)])
     return s.write()
 
 
