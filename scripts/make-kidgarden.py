@@ -1061,7 +1061,7 @@ def make_balloon():
 
 def balloons():
     kids, listed = [], []
-    for i, (x, h, c) in enumerate([(-0.45, 1.0, TOMATO), (0.05, 1.25, SKYBLUE), (0.5, 0.95, SUNNY)]):
+    for i, (x, h, c) in enumerate([(-0.45, 0.8, TOMATO), (0.05, 1.0, SKYBLUE), (0.5, 0.75, SUNNY)]):
         kids.append({"id": "balloon%d" % i, "name": "Balloon %d" % i, "position": [num(x), 0.25, 0],
                      "scale": [1, num(h), 1], "components": [
             animator("balloon", 44 + i, color=c, timeScale=num(0.8 + 0.15 * i)),
@@ -1072,7 +1072,7 @@ def balloons():
                                              "color": PLUM, "sortingOrder": 47}}], "position": [0, 0.15, 0]})
     return write_prefab("Balloons", {
         "id": "balloons", "name": "Balloons", "layer": "Interactive",
-        "components": [box([1.8, 2.2], [0, 1.1]), {"type": "AreaInteractive", "fields": {"_component": listed}}],
+        "components": [box([1.8, 1.9], [0, 0.95]), {"type": "AreaInteractive", "fields": {"_component": listed}}],
         "children": kids}, size="balloon")
 
 
@@ -1393,7 +1393,7 @@ PLACES = [
     ("Blocks", "blocks", -6.65, -2.3), ("Sandbox", "sandbox", -2.2, -2.2), ("BallPit", "ballpit", 2.7, -2.0),
     ("Train", "train", 7.2, -2.6), ("Goldfish", "goldfish", 13.3, -1.5), ("NapMats", "napmats", 17.8, -2.3),
     ("ToyChest", "chest", 22.8, -1.8),
-    ("JackInTheBox", "jack", -12.6, -4.9), ("ColourWheel", "colourwheel", -4.4, -5.2), ("Balloons", "balloons", 10.6, -5.1),
+    ("JackInTheBox", "jack", -12.6, -4.9), ("ColourWheel", "colourwheel", -4.4, -5.2), ("Balloons", "balloons", 15.3, -5.3),
 ]
 
 
