@@ -436,7 +436,7 @@ def make_xylophone():
             a.translate("bar%d" % i, [(0, 0, 0), (t, 0, 0), (t + 0.06, 0, -0.06, "e"), (t + 0.25, 0, 0)])
             a.scale("bar%d" % i, [(0, 1, 1), (t, 1, 1), (t + 0.06, 1.08, 0.95, "e"), (t + 0.3, 1, 1)])
         end = 0.15 + step * len(order) + 0.35
-        a.rotate("mallet", [(0, 25), (0.1, 60, "e"), (end - 0.25, 60, "e"), (end, 25)])
+        a.rotate("mallet", [(0, 0), (0.1, 35, "e"), (end - 0.25, 35, "e"), (end, 0)])  # from its resting tilt
         a.translate("mallet", [(0, 0, 0), (0.1, -0.2, 0.3, "e"), (end - 0.25, -0.2, 0.3, "e"), (end, 0, 0)])
         return end
 
@@ -494,12 +494,12 @@ def make_horse():
                            "eyeShut": rrect(0.09, 0.025, 0.01, 0.3, 0.69, 0, DARK)})
     s.slot("nostril", "head", {"nostril": circle(0.05, 0.58, 0.5, SUNNY_DARK)})
     idle = s.animation("idle", 3)
-    idle.rotate("rocker", [(0, -1, "e"), (1.5, 1, "e"), (3, -1)])
+    idle.rotate("rocker", [(0, 0), (0.75, 1, "e"), (2.25, -1, "e"), (3, 0)])
     idle.attach("eye", [(0, "eye"), (2.2, "eyeShut"), (2.34, "eye")])
     rock = s.animation("rock", 3)
     rock.rotate("rocker", p1.wave(3, 9, 3))
     rock.rotate("head", [(0, 0), (0.5, 8, "e"), (1.0, -4, "e"), (1.5, 8, "e"), (2.0, -4, "e"), (2.5, 8, "e"), (3, 0)])
-    rock.rotate("tail", p1.wave(3, 18, 3, 0.25))
+    rock.rotate("tail", p1.wave(3, 18, 3))
     rock.attach("eye", [(0, "eyeShut"), (2.8, "eye")])
     return s.write()
 
@@ -614,12 +614,13 @@ def make_sandbox():
     for i, x in enumerate((-1.2, 1.2)):
         part(s, "corner%d" % i, "root", rrect(0.3, 0.36, 0.08, x, 0.2, 0, SUNNY))
     part(s, "heap", "heap", ellipse(0.6, 0.26, 0, 0, 0, SAND_DARK))
+    # The flag stands behind the tower until it is raised.
+    part(s, "pole", "flag", rrect(0.03, 0.4, 0.015, 0, 0.2, 0, DARK), False)
+    part(s, "pennant", "flag", polygon([(0.02, 0.4), (0.3, 0.32), (0.02, 0.24)], 0, 0, 0, TOMATO))
     part(s, "tower", "castle", rrect(0.5, 0.5, 0.04, 0, 0.25, 0, SAND_DARK))
     for i in range(3):
         part(s, "crenel%d" % i, "castle", rrect(0.12, 0.12, 0.02, -0.19 + 0.19 * i, 0.54, 0, SAND_DARK))
     s.slot("door", "castle", {"door": rrect(0.14, 0.2, 0.06, 0, 0.1, 0, "#C9A055")})
-    part(s, "pole", "flag", rrect(0.03, 0.4, 0.015, 0, 0.2, 0, DARK), False)
-    part(s, "pennant", "flag", polygon([(0.02, 0.4), (0.3, 0.32), (0.02, 0.24)], 0, 0, 0, TOMATO))
     part(s, "bucketBody", "bucket", polygon([(-0.2, 0.2), (0.2, 0.2), (0.15, -0.18), (-0.15, -0.18)], 0, 0, 0, SKYBLUE))
     part(s, "bucketRim", "bucket", rrect(0.46, 0.07, 0.03, 0, 0.2, 0, SKYBLUE_DARK))
     s.bone("spade", "root", 1.05, 0.5, -30)
@@ -627,18 +628,19 @@ def make_sandbox():
     part(s, "spadeHead", "spade", polygon([(-0.1, 0.06), (0.1, 0.06), (0.0, -0.16)], 0, 0, 0, SUNNY))
     idle = s.animation("idle", 2)
     idle.scale("castle", [(0, 0, 0)])
-    idle.rotate("spade", [(0, -30), (1, -26, "e"), (2, -30)])
+    idle.rotate("spade", [(0, 0), (1, 4, "e"), (2, 0)])  # from its tilt
     dig = s.animation("dig", 1.2)
     dig.scale("castle", [(0, 0, 0)])
+    dig.translate("flag", [(0, 0, -0.4)])
     dig.scale("heap", [(0, 0.6, 0.6), (0.3, 0.9, 1.1, "e"), (0.6, 0.8, 0.9, "e"), (0.9, 1.1, 1.3, "e"), (1.2, 1.2, 1.4)])
-    dig.rotate("spade", [(0, -30), (0.25, 10, "e"), (0.5, -40, "e"), (0.75, 10, "e"), (1.0, -40, "e"), (1.2, -30)])
+    dig.rotate("spade", [(0, 0), (0.25, 40, "e"), (0.5, -10, "e"), (0.75, 40, "e"), (1.0, -10, "e"), (1.2, 0)])
     build = s.animation("build", 1.3)
     build.scale("heap", [(0, 1.2, 1.4), (0.4, 0.3, 0.3, "e"), (1.3, 0.3, 0.3)])
     build.translate("bucket", [(0, 0, 0), (0.3, 1.2, 0.6, "e"), (0.55, 1.25, 0.15, "e"), (1.0, 1.2, 0.6, "e"), (1.3, 0, 0, "e")])
     build.rotate("bucket", [(0, 0), (0.3, 180, "e"), (0.9, 180), (1.1, 0, "e")])
     build.scale("castle", [(0, 0, 0), (0.55, 0, 0), (0.8, 1.15, 0.9, "e"), (1.0, 1, 1)])
+    build.translate("flag", [(0, 0, -0.4)])  # still inside the tower: the next part raises it
     flag = s.animation("flag", 1.2)
-    flag.scale("castle", [(0, 1, 1)])
     flag.scale("heap", [(0, 0.3, 0.3)])
     flag.translate("flag", [(0, 0, -0.4), (0.2, 0, -0.4), (0.5, 0, 0.05, "e"), (0.65, 0, 0)])
     flag.rotate("flag", [(0, 0), (0.5, 0), (0.7, 8, "e"), (0.9, -6, "e"), (1.2, 0)])
@@ -1232,8 +1234,9 @@ def make_clock_hands():
     s.slot("minute", "minute", {"minute": rrect(0.32, 0.04, 0.02, 0.15, 0, 0, TOMATO)})
     s.slot("pin", "root", {"pin": circle(0.07, 0, 0, DARK)})
     idle = s.animation("idle", 60)
-    idle.rotate("minute", [(0, 0), (15, -90), (30, -180), (45, -270), (60, -360)])
-    idle.rotate("hour", [(0, 0), (60, -30)])
+    # A playful clock: whole turns of both hands, so the loop never jumps.
+    idle.rotate("minute", [(0, 0), (60, -1440)])
+    idle.rotate("hour", [(0, 0), (60, -360)])
     return s.write()
 
 
