@@ -485,7 +485,7 @@ def make_horse():
     part(s, "tailHair", "tail", polygon([(0, 0.1), (-0.35, -0.1), (-0.4, -0.55), (-0.1, -0.25), (0.05, -0.05)], 0, 0, 0, TOMATO))
     part(s, "body", "rocker", ellipse(1.5, 0.62, 0, 1.0, 0, SUNNY))
     part(s, "saddle", "rocker", rrect(0.56, 0.2, 0.08, -0.05, 1.3, 0, SKYBLUE))
-    part(s, "neck", "head", polygon([(-0.2, -0.15), (0.15, -0.2), (0.35, 0.55), (0.05, 0.6)], 0, 0, 0, SUNNY))
+    part(s, "neck", "head", rrect(0.34, 0.78, 0.16, 0.1, 0.22, -22, SUNNY))
     part(s, "face", "head", rrect(0.55, 0.32, 0.14, 0.35, 0.6, -20, SUNNY))
     part(s, "ear", "head", polygon([(0.0, 0.72), (0.1, 0.98), (0.2, 0.74)], 0, 0, 0, SUNNY_DARK))
     part(s, "mane", "head", polygon([(-0.18, -0.05), (0.02, 0.72), (-0.14, 0.62), (-0.3, 0.2)], 0, 0, 0, TOMATO))
@@ -1283,6 +1283,30 @@ def draw_front(i):
     return art("front_%d" % (i % 2), s)
 
 
+def draw_floor_toy(i):
+    s = p1.Svg(-0.7, -0.05, 0.7, 0.75)
+    if i == 0:  # a toy car
+        s.rect(-0.55, 0.12, 1.1, 0.3, SKYBLUE, 0.12, DARK, 0.035)
+        s.rect(-0.3, 0.38, 0.55, 0.26, SKYBLUE, 0.1, DARK, 0.035)
+        s.rect(-0.2, 0.44, 0.16, 0.14, SKYBLUE_LIGHT, 0.03)
+        s.rect(0.02, 0.44, 0.16, 0.14, SKYBLUE_LIGHT, 0.03)
+        for x in (-0.3, 0.3):
+            s.circle(x, 0.12, 0.12, DARK)
+            s.circle(x, 0.12, 0.05, SUNNY)
+    elif i == 1:  # a ball
+        s.circle(0, 0.3, 0.3, TOMATO, DARK, 0.035)
+        s.rect(-0.3, 0.26, 0.6, 0.08, WHITE, 0.04)
+        s.ellipse(-0.1, 0.44, 0.08, 0.05, WHITE, opacity=0.6)
+    elif i == 2:  # two crayons
+        s.rect(-0.5, 0.05, 0.8, 0.14, SUNNY, 0.05, DARK, 0.03, rotation=8)
+        s.rect(-0.3, 0.2, 0.8, 0.14, GRASS, 0.05, DARK, 0.03, rotation=-6)
+    else:  # a picture book
+        s.rect(-0.5, 0.04, 1.0, 0.14, PAPER, 0.03, DARK, 0.03)
+        s.rect(-0.5, 0.16, 1.0, 0.12, PLUM, 0.04, DARK, 0.035)
+        s.circle(0, 0.22, 0.04, SUNNY)
+    return art("floor_toy_%d" % i, s)
+
+
 def scenery():
     objs = []
     L, R = WEST_END - 17, EAST_END + 17
@@ -1343,6 +1367,8 @@ def scenery():
                       cornerRadius=0.3))
     objs.append(shape("rugInner", "Rug Inner", "RoundedRectangle", ORDER["rugInner"], GRASS_LIGHT, ((WEST_END + EAST_END) / 2, RUG_Y),
                       size=[EAST_END - WEST_END - 3.4, 0.8], cornerRadius=0.22))
+    for k, (x, y) in enumerate([(-17.8, -4.95), (-8.2, -5.2), (0.6, -4.9), (5.4, -5.25), (20.9, -5.0), (25.0, -4.8)]):
+        objs.append(sprite("floorToy%d" % k, "Floor Toy", draw_floor_toy(k % 4), ORDER["rugInner"] + 1, x, y))
     # In front: plants and cushions sliding past faster than the room.
     front = []
     for k, x in enumerate(range(int(WEST_END) - 4, int(EAST_END) + 8, 7)):
