@@ -27,7 +27,10 @@ constexpr const char* Stickers[] = {
     "cafe_cookie", "cafe_milkshake", "cafe_pancakes", "cafe_lemonade", "cafe_macaron",
     "museum_dino", "museum_bone", "museum_ammonite", "museum_egg", "museum_palette", "museum_vase",
     "museum_telescope", "museum_star", "museum_planet", "museum_helmet", "museum_shield", "museum_crown",
-    "museum_gem", "museum_coin", "museum_bicycle", "museum_mask"};
+    "museum_gem", "museum_coin", "museum_bicycle", "museum_mask",
+    "kidgarden_crayons", "kidgarden_paintbrush", "kidgarden_palette", "kidgarden_note", "kidgarden_horse",
+    "kidgarden_abc", "kidgarden_puzzle", "kidgarden_bucket", "kidgarden_spade", "kidgarden_pillow", "kidgarden_moon",
+    "kidgarden_backpack", "kidgarden_rainbow", "kidgarden_paperplane", "kidgarden_goldfish"};
 
 constexpr int StickerSide = 256;
 
