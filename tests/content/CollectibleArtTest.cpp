@@ -16,13 +16,15 @@ using namespace Platform;
 
 namespace {
 
-// In journal order: animals, fruit, toys, vehicles, instruments.
+// In journal order: animals, fruit, toys, vehicles, instruments, then the locations' own.
 constexpr const char* Stickers[] = {
     "fox", "owl", "frog", "turtle", "ladybug", "butterfly", "whale", "penguin", "elephant", "giraffe", "lion", "panda",
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "toyshop_train", "toyshop_jack", "toyshop_top", "toyshop_rocket", "toyshop_house", "toyshop_doll",
+    "toyshop_coin", "toyshop_horse", "toyshop_drum", "toyshop_bear", "toyshop_balloon", "toyshop_star"};
 
 constexpr int StickerSide = 256;
 
