@@ -544,7 +544,7 @@ def make_dollhouse():
     windows = [(-0.7, 0.65), (0.75, 0.65), (-0.7, 1.85), (0.75, 1.85)]
     for i, (x, y) in enumerate(windows):
         s.slot("winLine%d" % i, "root", {"winLine%d" % i: rrect(0.74, 0.64, 0.08, x, y, 0, DARK)})
-        s.slot("win%d" % i, "root", {"win%d" % i: rrect(0.64, 0.54, 0.06, x, y, 0, "#4A5A8A")})
+        s.slot("win%d" % i, "root", {"win%d" % i: rrect(0.64, 0.54, 0.06, x, y, 0, WHITE)}, color="#4A5A8AFF")
         s.slot("cross%d" % i, "root", {"cross%d" % i: rrect(0.05, 0.54, 0.02, x, y, 0, WHITE)})
     s.bone("door", "root", -0.08, 0.0)
     s.slot("doorway", "root", {"doorway": rrect(0.5, 0.82, 0.1, 0.17, 0.41, 0, "#5A3B2A")})
@@ -553,7 +553,7 @@ def make_dollhouse():
     s.bone("puff0", "chimney", 0, 0.45)
     s.bone("puff1", "chimney", 0, 0.45)
     for i in range(2):
-        s.slot("smoke%d" % i, "puff%d" % i, {"smoke%d" % i: circle(0.3, 0, 0, "#FFFFFF00")})
+        s.slot("smoke%d" % i, "puff%d" % i, {"smoke%d" % i: circle(0.3, 0, 0, WHITE)}, color="#FFFFFF00")
     s.bone("flag", "root", 0, 3.5)
     part(s, "pole", "flag", rrect(0.04, 0.5, 0.02, 0, 0.25, 0, DARK), False)
     s.slot("pennant", "flag", {"pennant": polygon([(0.02, 0.5), (0.4, 0.4), (0.02, 0.3)], 0, 0, 0, YELLOW)})
@@ -575,7 +575,8 @@ def make_dollhouse():
         smoke.scale("puff%d" % i, [(0, 0.5, 0.5), (t0, 0.5, 0.5), (t0 + 1.2, 2.0, 2.0)])
         smoke.color("smoke%d" % i, [(0, "#FFFFFF00"), (t0, "#FFFFFF00"), (t0 + 0.15, "#FFFFFFEE"), (t0 + 1.2, "#FFFFFF00")])
     for i in range(4):
-        smoke.color("win%d" % i, [(0, "#FFE27AFF")])
+        t = 1.6 + 0.2 * i
+        smoke.color("win%d" % i, [(0, "#FFE27AFF"), (t, "#FFE27AFF"), (t + 0.1, "#4A5A8AFF")])
     rel = s.write()
     cues(rel, {"lights": [(0.2, "toyshop/ting", 0.6)], "doors": [(0.3, "toyshop/squeak", 0.6)],
                "smoke": [(0.3, "toyshop/toot", 0.7)]})
@@ -685,7 +686,7 @@ def make_train():
         part(s, "wheel%d" % i, b, circle(0.26, 0, 0, RED_DARK))
         s.slot("spoke%d" % i, b, {"spoke%d" % i: rrect(0.2, 0.04, 0.02, 0, 0, 0, YELLOW)})
     s.bone("steam", "root", 0.84, 0.95)
-    s.slot("steam", "steam", {"steam": circle(0.3, 0, 0, "#FFFFFF00")})
+    s.slot("steam", "steam", {"steam": circle(0.3, 0, 0, WHITE)}, color="#FFFFFF00")
     idle = s.animation("idle", 2)
     idle.translate("body", [(0, 0, 0), (1, 0, 0.015, "e"), (2, 0, 0)])
     ride = s.animation("ride", 3)
@@ -694,8 +695,11 @@ def make_train():
     ride.translate("body", p1.sample(3, lambda t: (0, 0.03 * abs(math.sin(2 * math.pi * 2 * t))), 24))
     ride.translate("steam", [(0, 0, 0), (0.01, 0, 0), (0.75, -0.3, 0.6), (0.76, 0, 0), (1.5, -0.3, 0.6), (1.51, 0, 0),
                              (2.25, -0.3, 0.6), (2.26, 0, 0), (3, -0.3, 0.6)])
-    ride.color("steam", [(0, "#FFFFFFEE"), (0.75, "#FFFFFF00"), (0.76, "#FFFFFFEE"), (1.5, "#FFFFFF00"),
-                         (1.51, "#FFFFFFEE"), (2.25, "#FFFFFF00"), (2.26, "#FFFFFFEE"), (3, "#FFFFFF00")])
+    puffs = []
+    for k in range(4):
+        t0 = 0.75 * k
+        puffs += [(t0 + 0.01 * (k > 0), "#FFFFFF00"), (t0 + 0.12, "#FFFFFFEE"), (t0 + 0.75, "#FFFFFF00")]
+    ride.color("steam", puffs)
     ride.scale("steam", [(0, 0.6, 0.6), (0.75, 1.6, 1.6), (0.76, 0.6, 0.6), (1.5, 1.6, 1.6), (1.51, 0.6, 0.6),
                          (2.25, 1.6, 1.6), (2.26, 0.6, 0.6), (3, 1.6, 1.6)])
     rel = s.write()
@@ -711,11 +715,11 @@ def train():
             animator("train", 34), audio_source(), box([2.4, 1.5], [0, 0.6]),
             {"type": "ConnectingPlayerDropInput", "fields": {
                 "_zoomValue": 3.6, "_interactPosition": "wagonSeat",
-                "_animationFolders": ["train#MoveAnimationFolder", "train#InteractiveFolderWithIdle",
+                "_animationFolders": ["train#MoveAnimationFolder", "train#AnimationFolderWithFinalIdle",
                                       "train#InteractiveFolderOnlyPlayer"]}},
             {"type": "MoveAnimationFolder", "enabled": False, "fields": {"_time": time, "_speed": speed, "_timeScale": [1]}},
-            {"type": "InteractiveFolderWithIdle", "fields": {
-                "_skeletonAnimator": "train", "_indle": ref("train", "idle"), "_interactive": ref("train", "ride")}},
+            {"type": "AnimationFolderWithFinalIdle", "fields": {
+                "_skeletonAnimator": "train", "_animationReference": ref("train", "ride"), "_idle": ref("train", "idle")}},
             {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": bird("happy")}}],
         "children": [point("wagonSeat", "Wagon Seat", -0.62, 0.72),
                      *feedback("train", "Toy Train", [3.6, 2.4], [0, 0.7], 2.3, 0.9, "Circle", ["#FFFFFF", "#C9D1DE00"],
@@ -730,7 +734,7 @@ def make_rocket():
     part(s, "pad", "root", rrect(1.6, 0.22, 0.08, 0, 0.11, 0, GREY))
     part(s, "tower", "root", rrect(0.12, 2.6, 0.05, -0.95, 1.3, 0, BLUE_DARK))
     for i in range(3):
-        s.slot("lamp%d" % i, "root", {"lamp%d" % i: circle(0.2, -0.95, 1.4 + 0.45 * i, "#8E9AAF")})
+        s.slot("lamp%d" % i, "root", {"lamp%d" % i: circle(0.2, -0.95, 1.4 + 0.45 * i, WHITE)}, color="#8E9AAFFF")
     s.bone("ship", "root", 0, 0.22)
     s.bone("flame", "ship", 0, 0.05)
     s.slot("flame", "flame", {"flame": polygon([(-0.22, 0), (0.22, 0), (0, -0.7)], 0, 0, 0, ORANGE)})
@@ -750,15 +754,16 @@ def make_rocket():
     for i in range(3):
         t = 0.2 + 0.35 * i
         count.color("lamp%d" % i, [(0, "#8E9AAFFF"), (t, "#8E9AAFFF"), (t + 0.05, "#FF4D6DFF" if i < 2 else "#7FE0B8FF")])
-    count.translate("ship", p1.sample(1.2, lambda t: (0.02 * math.sin(40 * t) * smooth(t / 1.2), 0), 24))
+    count.translate("ship", p1.sample(1.2, lambda t: (0.02 * math.sin(40 * t) * math.sin(math.pi * t / 1.2), 0), 24))
     launch = s.animation("launch", 4.0)
-    launch.scale("flame", [(0, 0.4, 0.4), (0.3, 1.0, 1.3), (1.9, 1.2, 1.6), (2.4, 0.4, 0.5), (3.3, 0.5, 0.6),
+    launch.scale("flame", [(0, 0, 0), (0.15, 0.6, 0.8), (0.3, 1.0, 1.3), (1.9, 1.2, 1.6), (2.4, 0.4, 0.5), (3.3, 0.5, 0.6),
                            (3.7, 0, 0)])
     launch.translate("ship", [(0, 0, 0), (0.3, 0, 0, "e"), (1.8, 0, 7.5, "e"), (2.4, 0, 7.5, "e"), (3.7, 0, 0, "e"),
                               (3.85, 0, -0.05), (4.0, 0, 0)])
     launch.rotate("ship", [(0, 0), (1.8, 0), (2.1, 8, "e"), (2.6, -6, "e"), (3.2, 3, "e"), (3.7, 0)])
     for i in range(3):
-        launch.color("lamp%d" % i, [(0, "#7FE0B8FF"), (3.6, "#7FE0B8FF"), (4.0, "#8E9AAFFF")])
+        lit = "#FF4D6DFF" if i < 2 else "#7FE0B8FF"
+        launch.color("lamp%d" % i, [(0, lit), (0.3, "#7FE0B8FF"), (3.6, "#7FE0B8FF"), (4.0, "#8E9AAFFF")])
     rel = s.write()
     cues(rel, {"countdown": [(0.2, "pop", 0.4), (0.55, "pop", 0.4), (0.9, "ding", 0.5)],
                "launch": [(3.7, "thump", 0.6)]})
@@ -783,7 +788,7 @@ def rocket():
             {"type": "AnimationFolderWithFinalIdle", "fields": {
                 "_skeletonAnimator": "rocket", "_animationReference": ref("rocket", "launch"), "_idle": ref("rocket", "idle")}},
             {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": bird("wave")}}],
-        "children": [point("padSide", "Pad Side", -0.55, 0.0), point("padCentre", "Pad Centre", 0.5, 1.0),
+        "children": [point("padSide", "Pad Side", -1.5, 0.0), point("padCentre", "Pad Centre", 0.5, 1.0),
                      *feedback("rocket", "Rocket", [3.2, 3.8], [0, 1.3], 2.9, 0.2, "Circle", ["#FFD23F", "#FF4D6D00"],
                                direction=-90, gravity=[0, 1.0])]})
 
@@ -803,14 +808,14 @@ def make_till():
     s.bone("body", "root", 0.1, 1.5)
     part(s, "tillBody", "body", polygon([(-0.65, 0), (0.65, 0), (0.5, 0.7), (-0.5, 0.7)], 0, 0, 0, MINT_DARK))
     part(s, "screen", "body", rrect(0.6, 0.26, 0.05, 0, 0.88, 0, BLUE))
-    s.slot("screenGlow", "body", {"screenGlow": rrect(0.48, 0.16, 0.04, 0, 0.88, 0, "#9FE8FF")})
+    s.slot("screenGlow", "body", {"screenGlow": rrect(0.48, 0.16, 0.04, 0, 0.88, 0, WHITE)}, color="#9FE8FFFF")
     for i in range(3):
         for j in range(2):
             part(s, "key%d%d" % (i, j), "body", rrect(0.22, 0.12, 0.04, -0.3 + 0.3 * i, 0.2 + 0.2 * j, 0,
                                                     [RED, YELLOW, WHITE][i]), False)
     s.bone("receipt", "body", 0.0, 1.0)
     s.slot("paper", "receipt", {"paper": rrect(0.36, 0.5, 0.03, 0, -0.25, 0, WHITE)})
-    s.bone("bell", "root", -1.0, 1.28)
+    s.bone("bell", "root", 1.05, 1.28)
     part(s, "bellBase", "bell", rrect(0.36, 0.06, 0.03, 0, 0.03, 0, DARK), False)
     part(s, "bellDome", "bell", ellipse(0.3, 0.26, 0, 0.15, 0, YELLOW))
     idle = s.animation("idle", 2)
@@ -821,7 +826,7 @@ def make_till():
     ring.translate("drawer", [(0, 0, 0), (0.15, 0.6, 0, "e"), (1.2, 0.6, 0, "e"), (1.5, 0, 0)])
     ring.translate("body", [(0, 0, 0), (0.08, 0, 0.06), (0.18, 0, 0)])
     ring.scale("receipt", [(0, 1, 0)])
-    ring.color("screenGlow", [(0, "#FFE27AFF"), (1.4, "#FFE27AFF"), (1.6, "#9FE8FFFF")])
+    ring.color("screenGlow", [(0, "#9FE8FFFF"), (0.1, "#FFE27AFF"), (1.4, "#FFE27AFF"), (1.6, "#9FE8FFFF")])
     printing = s.animation("print", 1.8)
     printing.scale("receipt", [(0, 1, 0), (1.0, 1, 1.8, "e"), (1.4, 1, 1.8), (1.8, 1, 0)])
     printing.rotate("receipt", [(0, 0), (1.0, 0), (1.2, 8, "e"), (1.4, -6, "e"), (1.6, 0)])
@@ -851,7 +856,7 @@ def till():
                                     {"AnimationRef": ref("till", "print"), "PlayerAnimation": bird("happy")},
                                     {"AnimationRef": ref("till", "bell"), "PlayerAnimation": bird("headbutt")}],
                 "_audioHandlers": ["till#kaching", "till#print", "till#bell"]}}],
-        "children": [point("counterTop", "Counter Top", -0.75, 1.28),
+        "children": [point("counterTop", "Counter Top", -1.0, 1.28),
                      *feedback("till", "Till", [4.2, 3.8], [0, 1.4], 3.5, 2.2, "Circle", ["#FFE27A", "#F0B01E00"],
                                gravity=[0, -3.0])]})
 
@@ -930,7 +935,7 @@ def make_drum():
     roll = s.animation("roll", 1.2)
     roll.scale("skin", p1.sample(1.2, lambda t: (1, 1 - 0.25 * abs(math.sin(2 * math.pi * 5 * t))), 24))
     roll.rotate("stick0", p1.sample(1.2, lambda t: 15 * math.sin(2 * math.pi * 5 * t), 24))
-    roll.rotate("stick1", p1.sample(1.2, lambda t: -15 * math.sin(2 * math.pi * 5 * t + 1.5), 24))
+    roll.rotate("stick1", p1.sample(1.2, lambda t: -15 * math.sin(2 * math.pi * 5 * t + math.pi), 24))
     hop = s.animation("hop", 1.0)
     hop.translate("drum", [(0, 0, 0), (0.2, 0, 0.35, "e"), (0.4, 0, 0, "e"), (0.5, 0, 0.1, "e"), (0.6, 0, 0)])
     hop.scale("drum", [(0, 1, 1), (0.4, 1, 1), (0.45, 1.1, 0.85), (0.6, 1, 1)])
@@ -993,7 +998,7 @@ def make_teddy():
     wave.rotate("head", [(0, 0), (0.4, 10, "e"), (1.8, 10, "e"), (2.2, 0)])
     wave.translate("body", [(0, 0, 0), (0.2, 0, 0.15, "e"), (0.4, 0, 0, "e"), (1.9, 0, 0), (2.05, 0, 0.1, "e"),
                             (2.2, 0, 0)])
-    wave.attach("eyes", [(0, "eyesHappy"), (2.2, "eyes")])
+    wave.attach("eyes", [(0, "eyes"), (0.15, "eyesHappy"), (2.2, "eyes")])
     rel = s.write()
     cues(rel, {"wave": [(0.1, "toyshop/squeak", 0.7)]})
     return rel
@@ -1032,9 +1037,9 @@ def make_tops():
     for i in range(2):
         sign = 1 if i else -1
         spin.rotate("top%d" % i, p1.sample(2.6, lambda t, i=i: 8 * math.sin(2 * math.pi * (1.5 * t + 0.3 * i)) *
-                                           (1 - smooth(t / 2.6) * 0.6), 26))
+                                           math.sin(math.pi * t / 2.6), 26))
         spin.translate("top%d" % i, p1.sample(2.6, lambda t, sign=sign: (sign * 0.25 * math.sin(math.pi * t / 2.6), 0), 13))
-        spin.translate("stripes%d" % i, p1.sample(2.6, lambda t: (((t * 3.5) % 1.0) * 0.28 - 0.14, 0), 52))
+        spin.translate("stripes%d" % i, p1.cycle(0.26, 0, lambda u: (0.28 * u, 0), 4, 0, 2.6))
     rel = s.write()
     cues(rel, {"spin": [(0.0, "toyshop/whirr", 0.7)]})
     return rel
@@ -1178,7 +1183,7 @@ def make_gift():
         opened.scale("streamer%d" % i, [(0, 1, 1.6, "e"), (1.5, 1, 1.4, "e"), (3, 1, 1.6)])
     opened.attach("starPop", [(0, "starPop")])
     opened.translate("surprise", [(0, 0, 0.3)])
-    opened.rotate("surprise", [(0, -5, "e"), (1.5, 5, "e"), (3, -5)])
+    opened.rotate("surprise", [(0, 0, "e"), (0.75, 5, "e"), (2.25, -5, "e"), (3, 0)])
     rel = s.write()
     cues(rel, {"open": [(0.05, "toyshop/unwrap", 0.8)]})
     return rel
