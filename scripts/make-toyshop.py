@@ -693,8 +693,8 @@ def make_train():
     for i in range(4):
         ride.rotate("wheel%d" % i, [(0, 0), (3, -1080)])
     ride.translate("body", p1.sample(3, lambda t: (0, 0.03 * abs(math.sin(2 * math.pi * 2 * t))), 24))
-    ride.translate("steam", [(0, 0, 0), (0.01, 0, 0), (0.75, -0.3, 0.6), (0.76, 0, 0), (1.5, -0.3, 0.6), (1.51, 0, 0),
-                             (2.25, -0.3, 0.6), (2.26, 0, 0), (3, -0.3, 0.6)])
+    ride.translate("steam", [(0, 0, 0), (0.01, 0, 0), (0.75, 0.15, 0.8), (0.76, 0, 0), (1.5, 0.15, 0.8), (1.51, 0, 0),
+                             (2.25, 0.15, 0.8), (2.26, 0, 0), (3, 0.15, 0.8)])
     puffs = []
     for k in range(4):
         t0 = 0.75 * k
@@ -721,9 +721,14 @@ def train():
             {"type": "AnimationFolderWithFinalIdle", "fields": {
                 "_skeletonAnimator": "train", "_animationReference": ref("train", "ride"), "_idle": ref("train", "idle")}},
             {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": bird("happy")}}],
-        "children": [point("wagonSeat", "Wagon Seat", -0.62, 0.72),
-                     *feedback("train", "Toy Train", [3.6, 2.4], [0, 0.7], 2.3, 0.9, "Circle", ["#FFFFFF", "#C9D1DE00"],
-                               gravity=[0, 0.6], startSize=0.3, endSize=0.5)]})
+        "children": [point("wagonSeat", "Wagon Seat", -0.62, 0.72), *train_feedback()]})
+
+
+def train_feedback():
+    parts = feedback("train", "Toy Train", [3.6, 2.4], [0, 0.7], 2.3, 1.1, "Circle", ["#FFFFFF", "#C9D1DE00"],
+                     gravity=[0, 0.6], startSize=0.3, endSize=0.5, spread=40)
+    parts[-2]["position"][0] = 0.85  # the puffs rise from the funnel, ahead of the rider
+    return parts
 
 
 # --- rocket: a countdown with the bird, then lift-off and a landing -------------------------
@@ -1220,7 +1225,7 @@ PLACED = [("toyshop/DollHouse", "dollHouse", DOLLHOUSE), ("toyshop/JackInTheBox"
           ("toyshop/Train", "train", TRAIN), ("toyshop/Rocket", "rocket", ROCKET), ("toyshop/Till", "till", TILL),
           ("toyshop/RockingHorse", "rockingHorse", HORSE), ("toyshop/Drum", "drum", DRUM),
           ("toyshop/Teddy", "teddy", TEDDY), ("toyshop/Tops", "tops", TOPS), ("toyshop/Whirligig", "whirligig", WHIRLIGIG),
-          ("toyshop/Balls", "balls", BALLS), ("toyshop/Gift", "gift", GIFT), ("toyshop/RugFloor", "rugFloor", None)]
+          ("toyshop/Balls", "balls", BALLS), ("toyshop/Gift", "gift", GIFT, 1.4), ("toyshop/RugFloor", "rugFloor", None)]
 
 
 def scene():
@@ -1237,10 +1242,12 @@ def scene():
              '    {"prefab": "CollectiblesOverlay", "id": "collectibles"},',
              '']
     body = []
-    for name, pid, pos in PLACED:
+    for name, pid, pos, *scale in PLACED:
         entry = {"prefab": name, "id": pid}
         if pos:
             entry["position"] = [num(pos[0]), num(pos[1]), 0]
+        if scale:
+            entry["scale"] = [num(scale[0]), num(scale[0]), 1]
         body.append("    " + json.dumps(entry, separators=(", ", ": ")))
     lines.append(",\n".join(body))
     lines += ["  ]", "}", ""]
