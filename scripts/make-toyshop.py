@@ -307,8 +307,8 @@ def wallpaper():
     for i in range(4):
         for j in range(3):
             x, y = i + 0.0, 1 + 2 * j + (0.5 if i % 2 else 0)
-            s.poly([(x + 0.1 * math.cos(math.radians(90 + 72 * k)) * (1 if k % 1 == 0 else 1),
-                     y + 0.1 * math.sin(math.radians(90 + 72 * k))) for k in range(5)], "#FFD9A0")
+            s.poly([(x + 0.1 * math.cos(math.radians(90 + 72 * k)), y + 0.1 * math.sin(math.radians(90 + 72 * k)))
+                    for k in range(5)], "#FFD9A0")
     return save_svg("wallpaper", s)
 
 
@@ -358,14 +358,12 @@ def shelf_unit(seed):
 
 def bunting():
     s = svg_box(0, -1.0, 8, 0.2)
-    pts = [(x / 8.0 * 8, -0.25 * math.sin(math.pi * x / 8.0)) for x in range(9)]
     s.path(p1.P("M", (0, 0), "Q", (4, -0.5), (8, 0)), None, DARK, 0.04)
     colors = [RED, YELLOW, BLUE, MINT]
     for i in range(8):
         x = 0.5 + i
-        y = -0.25 * math.sin(math.pi * x / 8) * 1.0
+        y = -0.25 * math.sin(math.pi * x / 8)
         s.poly([(x - 0.35, y), (x + 0.35, y), (x, y - 0.6)], colors[i % 4], DARK, 0.035)
-    del pts
     return save_svg("bunting", s)
 
 
@@ -432,7 +430,7 @@ def scenery():
                                                                      "sortingOrder": 8, "size": [num(width), 0.35]}}]})
     kids.append({"id": "floorBase", "name": "Floor", "position": [num(cx), -11, 0], "components": [
         {"type": "ShapeRenderer", "fields": {"shape": "Rectangle", "color": MINT, "sortingOrder": 6,
-                                             "size": [num(width), num(2 * (-11 - FLOOR_TOP) * -1)]}}]})
+                                             "size": [num(width), num(2 * (FLOOR_TOP + 11))]}}]})
     x = WEST - 4
     i = 0
     while x < EAST + 4:
