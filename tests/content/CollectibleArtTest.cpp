@@ -30,7 +30,9 @@ constexpr const char* Stickers[] = {
     "museum_gem", "museum_coin", "museum_bicycle", "museum_mask",
     "kidgarden_crayons", "kidgarden_paintbrush", "kidgarden_palette", "kidgarden_note", "kidgarden_horse",
     "kidgarden_abc", "kidgarden_puzzle", "kidgarden_bucket", "kidgarden_spade", "kidgarden_pillow", "kidgarden_moon",
-    "kidgarden_backpack", "kidgarden_rainbow", "kidgarden_paperplane", "kidgarden_goldfish"};
+    "kidgarden_backpack", "kidgarden_rainbow", "kidgarden_paperplane", "kidgarden_goldfish",
+    "toyshop_train", "toyshop_jack", "toyshop_top", "toyshop_rocket", "toyshop_house", "toyshop_doll",
+    "toyshop_coin", "toyshop_horse", "toyshop_drum", "toyshop_bear", "toyshop_balloon", "toyshop_star"};
 
 constexpr int StickerSide = 256;
 
