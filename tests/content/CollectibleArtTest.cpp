@@ -16,13 +16,16 @@ using namespace Platform;
 
 namespace {
 
-// In journal order: animals, fruit, toys, vehicles, instruments.
+// In journal order: animals, fruit, toys, vehicles, instruments, then each location's own.
 constexpr const char* Stickers[] = {
     "fox", "owl", "frog", "turtle", "ladybug", "butterfly", "whale", "penguin", "elephant", "giraffe", "lion", "panda",
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "playground_bouncyball", "playground_whistle", "playground_icecream", "playground_balloon", "playground_leaf",
+    "playground_acorn", "playground_sneaker", "playground_skippingrope", "playground_bucket", "playground_medal",
+    "playground_lollipop", "playground_cap"};
 
 constexpr int StickerSide = 256;
 
