@@ -682,8 +682,9 @@ def make_autumn_tree():
     l.bone("root")
     l.bone("leaf", "root")
     part(l, "stem", "leaf", rrect(0.04, 0.16, 0.02, 0, 0.2, 0, "#A8693D"), False)
-    part(l, "blade", "leaf", polygon([(0, 0.14), (0.2, 0.0), (0.16, -0.16), (0, -0.26), (-0.16, -0.16), (-0.2, 0.0)],
-                                     0, 0, 0, WHITE))
+    blade = [(0.2 * math.sin(math.radians(a)) * (1 - 0.35 * (i % 2)), 0.2 * math.cos(math.radians(a)) - 0.04)
+             for i, a in enumerate(range(0, 360, 30))]
+    part(l, "blade", "leaf", polygon(blade, 0, 0, 0, WHITE))
     part(l, "vein", "leaf", rrect(0.03, 0.3, 0.015, 0, -0.05, 0, "#00000033"), False)
     idle = l.animation("idle", 2)
     idle.rotate("leaf", p1.wave(2, 10, 1))
@@ -710,12 +711,12 @@ def autumn_tree():
                 for key in ("_particleSystem", "_audioSource"):
                     if key in f:
                         f[key] = c["id"]
-    kids.append({"id": "leafPile", "name": "Leaf Pile", "position": [1.3, -0.15, 0], "components": [
+    kids.append({"id": "leafPile", "name": "Leaf Pile", "position": [-1.0, -0.15, 0], "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "art/playground/scenery/leaf_pile.svg", "sortingOrder": 15}},
         {"type": "BoxCollider2D", "fields": {"size": [1.0, 0.2], "offset": [0, 0.05], "isTrigger": True}},
         {"type": "FallInteractiveDestroyer"}]})
-    kids.append({"id": "leafGround", "name": "Tiles Under The Tree", "position": [-0.3, -0.25, 0], "components": [
-        {"type": "BoxCollider2D", "fields": {"size": [2.6, 0.3], "isTrigger": True}},
+    kids.append({"id": "leafGround", "name": "Tiles Under The Tree", "position": [0.3, -0.3, 0], "components": [
+        {"type": "BoxCollider2D", "fields": {"size": [3.4, 0.3], "isTrigger": True}},
         {"type": "DestroybleFallItems"}]})
     return write_prefab("AutumnTree", {"id": "autumnTree", "name": "Autumn Tree", "children": kids})
 
@@ -921,6 +922,27 @@ def scenery_art():
         pts = [(0.8 * c - 0.1 * s_, 0.8 * s_ + 0.1 * c), (1.1 * c, 1.1 * s_), (0.8 * c + 0.1 * s_, 0.8 * s_ - 0.1 * c)]
         svg.poly(pts, "#FFC94D")
     out["rays"] = write("art/playground/scenery/sun_rays.svg", svg.text())
+    # White dashes down the middle of the path.
+    svg = p1.Svg(0, -0.06, 12, 0.06)
+    for i in range(12):
+        svg.rect(i + 0.2, -0.05, 0.6, 0.1, "#FFFFFF", 0.05)
+    out["dashes"] = write("art/playground/scenery/path_dashes.svg", svg.text())
+    # A bench and a bin at the east end.
+    svg = p1.Svg(-1.1, 0, 1.1, 1.0)
+    for x in (-0.8, 0.8):
+        svg.rect(x - 0.07, 0, 0.14, 0.5, DARK, 0.05)
+    svg.rect(-1.05, 0.42, 2.1, 0.16, DARK, 0.06)
+    svg.rect(-1.02, 0.45, 2.04, 0.1, ORANGE, 0.05)
+    svg.rect(-1.05, 0.66, 2.1, 0.3, DARK, 0.08)
+    svg.rect(-1.02, 0.69, 2.04, 0.24, TURQ, 0.07)
+    out["bench"] = write("art/playground/scenery/bench.svg", svg.text())
+    svg = p1.Svg(-0.36, 0, 0.36, 0.95)
+    svg.rect(-0.3, 0, 0.6, 0.8, DARK, 0.1)
+    svg.rect(-0.26, 0.03, 0.52, 0.74, PURPLE, 0.08)
+    svg.rect(-0.34, 0.74, 0.68, 0.16, DARK, 0.06)
+    svg.rect(-0.31, 0.77, 0.62, 0.1, ORANGE, 0.05)
+    svg.rect(-0.06, 0.2, 0.12, 0.4, PURPLE_LIGHT, 0.05)
+    out["bin"] = write("art/playground/scenery/bin.svg", svg.text())
     # Bunting over the fence (one flag; the string is a shape).
     for i, c in enumerate([ORANGE, TURQ, PURPLE, YELLOW]):
         svg = p1.Svg(-0.22, -0.42, 0.22, 0.02)
@@ -990,6 +1012,11 @@ def scenery(art):
         kids.append(sprite("tiles%d" % i, "Tiles %d" % i, -42 + 12 * i + 6, GROUND_TOP - 0.15 - 3.25, art["tiles"], 9))
     kids.append(rect("pathEdge", "Path Edge", 0, FLOOR_Y, WIDE, 1.3, PATH_EDGE, 11))
     kids.append(rect("path", "Path", 0, FLOOR_Y, WIDE, 1.1, PATH, 12))
+    for i in range(7):
+        kids.append(sprite("dashes%d" % i, "Path Dashes %d" % i, -42 + 12 * i + 6, FLOOR_Y, art["dashes"], 13))
+    kids.append(sprite("bench", "Bench", 22.4, -0.9, art["bench"], 20))
+    kids.append(sprite("bin", "Bin", -19.0, -0.6, art["bin"], 20))
+    kids.append(sprite("bin2", "Bin", 24.6, -0.7, art["bin"], 20))
     # Out of reach: the sky, past both ends, below the walk.
     kids.append(blocking("skyBand", "Sky Band", 0, SKY_Y + 19.25, 124, 38.5))
     kids.append(blocking("westEdge", "West Edge", WALK_X0 - 16.75, 0, 33.5, 80))
@@ -1032,17 +1059,17 @@ def floor():
 
 PLACES = [
     ("TyreSwing", "tyreSwing", -16.5, -1.3),
-    ("SpringWhale", "springWhale", -13.6, -5.1),
+    ("SpringWhale", "springWhale", -13.6, -4.9),
     ("Roundabout", "roundabout", -11.2, -3.3),
     ("AutumnTree", "autumnTree", -7.8, -0.35),
     ("Seesaw", "seesaw", -4.6, -1.5),
-    ("Hopscotch", "hopscotch", -3.0, -5.0),
+    ("Hopscotch", "hopscotch", -3.0, -4.85),
     ("ClimbingFrame", "climbingFrame", 0.9, -1.2),
-    ("Balloon", "balloon", 2.6, -5.4),
+    ("Balloon", "balloon", 2.6, -5.15),
     ("Trampoline", "trampoline", 5.4, -3.3),
     ("ZipLine", "zipLine", 8.3, -1.3),
-    ("Spinner", "spinner", 11.4, -5.3),
-    ("Sandbox", "sandbox", 16.4, -5.0),
+    ("Spinner", "spinner", 11.4, -5.1),
+    ("Sandbox", "sandbox", 16.0, -4.9),
     ("Hoop", "hoop", 19.6, -1.4),
 ]
 
