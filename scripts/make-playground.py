@@ -335,15 +335,15 @@ def make_climbingframe():
         part(s, "rung%d" % j, "frame", rrect(FRAME_W + 0.2, 0.14, 0.07, 0, y, 0, ORANGE if j != 1 else TURQ))
     part(s, "deck", "frame", rrect(FRAME_W + 0.4, 0.18, 0.08, 0, FRAME_H + 0.02, 0, TURQ))
     part(s, "flagpole", "frame", rrect(0.08, 0.9, 0.04, 0.9, FRAME_H + 0.5, 0, DARK), False)
-    s.slot("flagCloth", "flag", {"flagCloth": polygon([(0, 0), (0.6, -0.15), (0, -0.32)], 0, 0, 0, ORANGE)})
+    s.slot("flagCloth", "flag", {"flagCloth": polygon([(0, 0), (0.6, -0.15), (0, -0.32)], 0, 0, 0, WHITE)},
+           color=ORANGE + "FF")
     idle = s.animation("idle", 2)
     idle.scale("flag", [(t, 1 + 0.12 * math.sin(math.pi * t), 1) for t in (0, 0.5, 1, 1.5, 2)])
     for n, (name, dur) in enumerate((("perchLow", 1.2), ("perchMid", 1.5), ("perchTop", 1.5))):
         a = s.animation(name, dur)
         a.translate("frame", [(0, 0, 0), (0.15, 0, -0.04, "e"), (0.35, 0, 0.02, "e"), (0.55, 0, 0)] +
                     [(dur, 0, 0)])
-        a.scale("flag", [(t, 1 + (0.3 + 0.15 * n) * math.sin(2 * math.pi * t * 2), 1) for t in
-                         [dur * k / 12 for k in range(13)]])
+        a.scale("flag", [(dur * k / 12, 1 + (0.3 + 0.15 * n) * math.sin(2 * math.pi * k / 6), 1) for k in range(13)])
         a.color("flagCloth", [(0, "#FF8C2BFF"), (dur / 2, ["#FFD93DFF", "#1FC8B8FF", "#FF6FA8FF"][n]),
                               (dur, "#FF8C2BFF")])
     return s.write()
@@ -526,7 +526,7 @@ def make_hoop():
     # A nod sends the ball up in an arc, through the net, and bouncing back to the bird.
     shoot.translate("ball", [(0, 0, 0), (0.35, 0, 0), (0.6, 0.35, 2.3, "e"), (0.8, 0.85, 2.9), (0.95, 0.9, 2.3),
                              (1.15, 0.85, 0), (1.35, 0.4, 0.45, "e"), (1.6, 0, 0)])
-    shoot.rotate("ball", [(0, 0), (1.6, -540)])
+    shoot.rotate("ball", [(0, 0), (1.6, -720)])
     shoot.scale("net", [(0, 1, 1), (0.85, 1, 1), (0.95, 0.85, 1.3, "e"), (1.15, 1, 1)])
     bounce = s.animation("bounce", 1.6)
     bounce.translate("ball", [(0, 0, 0), (0.3, 0, 0), (0.5, 0.3, 1.2, "e"), (0.7, 0.5, 0), (0.9, 0.3, 0.8, "e"),
