@@ -1061,7 +1061,7 @@ PLACES = [
     ("TyreSwing", "tyreSwing", -16.5, -1.3),
     ("SpringWhale", "springWhale", -13.6, -4.9),
     ("Roundabout", "roundabout", -11.2, -3.3),
-    ("AutumnTree", "autumnTree", -7.8, -0.35),
+    ("AutumnTree", "autumnTree", -7.8, -0.8),
     ("Seesaw", "seesaw", -4.6, -1.5),
     ("Hopscotch", "hopscotch", -3.0, -4.85),
     ("ClimbingFrame", "climbingFrame", 0.9, -1.2),

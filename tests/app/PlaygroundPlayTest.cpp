@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ProcessRunner.h"
 #include "TestSupport.h"
@@ -111,6 +114,34 @@ TEST_F(PlaygroundPlay, ATourOfThePlayground) {
     }
     auto r = Play(script + "quit\n", false);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+bool HasObject(const nlohmann::json& objects, const std::string& name) {
+    for (const auto& o : objects)
+        if (o.value("name", "") == name || (o.contains("children") && HasObject(o["children"], name))) return true;
+    return false;
+}
+
+// The spring whale rocks and settles back by itself, and a touched leaf drops from the autumn
+// tree and is gone once it lands, while the others hang on.
+TEST_F(PlaygroundPlay, TheWhaleRocksAndALeafFalls) {
+    const std::string dump = (dir.path() / "after.json").string();
+    auto r = Play("wait 0.3\n"
+                  "tap-object \"Spring Whale\"\n"
+                  "within 5 expect-animation \"Spring Whale\" rock\n"
+                  "within 4 expect-animation \"Spring Whale\" idle\n"
+                  "expect-gate open\n"
+                  "tap-object \"Leaf 0\"\n"
+                  "wait 6\n"
+                  "dump " + dump + "\n"
+                  "quit\n",
+                  false);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(dump);
+    const auto state = nlohmann::json::parse(in);
+    EXPECT_FALSE(HasObject(state["objects"], "Leaf 0")) << "the leaf is still there";
+    EXPECT_TRUE(HasObject(state["objects"], "Leaf 1") && HasObject(state["objects"], "Leaf 3"));
+    EXPECT_TRUE(HasObject(state["objects"], "Leaf Pile"));
 }
 
 }  // namespace
