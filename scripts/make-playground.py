@@ -476,7 +476,7 @@ def make_zipline():
 
 
 def zip_line():
-    seat_y = 0.95 - 0.12 - 0.0
+    seat_y = 0.83  # the top of the seat, where the rope leaves it
     trolley = {
         "id": "trolley", "name": "Zip Line Seat", "layer": "Interactive", "position": [ZIP_START, 0, 0],
         "components": [
