@@ -146,7 +146,7 @@ REWARDS = {
     "ZipLine": [("trolley", ["playground_balloon", "playground_lollipop"])],
     "Hoop": [("hoop", ["playground_bouncyball", "playground_bucket", "playground_whistle"])],
     "SpringWhale": [("springWhale", ["playground_icecream", "playground_acorn"])],
-    "Sandbox": [("sandbox", ["playground_bucket", "playground_leaf", "playground_acorn"])],
+    "Chimes": [("chimes", ["playground_bucket", "playground_leaf", "playground_acorn"])],
 }
 
 
@@ -559,50 +559,62 @@ def hoop():
                                ["#FF8C2B", "#FFD93D80"])]})
 
 
-# --- sandbox: the bird digs, a bucket castle rises ----------------------------------------
+# --- chimes: three tubes on a frame, each with its note ---------------------------------
 
-def make_sandbox():
-    s = skel("sandbox")
+TUBES = [(-0.45, 1.25, ORANGE), (0.05, 1.0, TURQ), (0.55, 0.78, YELLOW)]  # x, length, colour
+CHIME_TOP = 2.3
+
+
+def make_chimes():
+    s = skel("chimes")
     s.bone("root")
-    s.bone("castle", "root", 0.35, 0.32)
-    s.bone("spade", "root", -0.75, 0.45)
-    s.slot("shadow", "root", {"shadow": ellipse(2.7, 0.2, 0, 0.02, 0, SHADOW)})
-    part(s, "frameBack", "root", rrect(2.5, 0.3, 0.1, 0, 0.5, 0, PURPLE))
-    part(s, "sand", "root", ellipse(2.3, 0.5, 0, 0.4, 0, "#FFE2A6"), False)
-    part(s, "frameFront", "root", rrect(2.6, 0.32, 0.12, 0, 0.16, 0, PURPLE))
-    part(s, "frameDots", "root", rrect(2.2, 0.07, 0.03, 0, 0.16, 0, PURPLE_LIGHT), False)
-    s.slot("castleBody", "castle", {"castleBody": polygon([(-0.3, 0), (0.3, 0), (0.24, 0.45), (-0.24, 0.45)],
-                                                          0, 0, 0, "#F2C46D")})
-    s.slot("castleTop", "castle", {"castleTop": rrect(0.5, 0.12, 0.04, 0, 0.5, 0, "#E8B04E")})
-    s.slot("castleFlag", "castle", {"castleFlag": polygon([(0, 0.56), (0, 0.95), (0.3, 0.85)], 0, 0, 0, TURQ)})
-    part(s, "spadeStick", "spade", rrect(0.07, 0.6, 0.03, 0, 0.2, 20, ORANGE))
-    part(s, "spadeHead", "spade", polygon([(-0.14, -0.08), (0.14, -0.08), (0.04, -0.3), (-0.06, -0.3)], 0.08, 0, 20,
-                                          TURQ))
-    idle = s.animation("idle", 2)
-    idle.scale("castle", [(0, 0.01, 0.01), (2, 0.01, 0.01)])
-    build = s.animation("build", 2.5)
-    build.scale("castle", [(0, 0.01, 0.01), (0.4, 0.01, 0.01), (0.9, 1.1, 0.7, "e"), (1.2, 0.95, 1.15, "e"),
-                           (1.5, 1, 1), (2.1, 1, 1), (2.5, 0.01, 0.01, "e")])
-    build.rotate("spade", [(0, 0), (0.3, -30, "e"), (0.6, 10, "e"), (0.9, -30, "e"), (1.2, 10, "e"), (1.5, 0)])
+    s.slot("shadow", "root", {"shadow": ellipse(2.0, 0.18, 0.05, 0.02, 0, SHADOW)})
+    part(s, "legL", "root", rrect(0.16, CHIME_TOP + 0.1, 0.07, -0.85, (CHIME_TOP + 0.1) / 2, 0, PURPLE))
+    part(s, "legR", "root", rrect(0.16, CHIME_TOP + 0.1, 0.07, 0.95, (CHIME_TOP + 0.1) / 2, 0, PURPLE))
+    part(s, "beam", "root", rrect(2.1, 0.2, 0.1, 0.05, CHIME_TOP, 0, ORANGE))
+    for x in (-0.85, 0.95):
+        part(s, "foot%.0f" % (x * 100), "root", rrect(0.4, 0.12, 0.05, x, 0.06, 0, PURPLE_DARK))
+    for i, (x, length, color) in enumerate(TUBES):
+        name = "tube%d" % i
+        s.bone(name, "root", x, CHIME_TOP - 0.1)
+        part(s, name + "Cord", name, rrect(0.03, 0.2, 0.015, 0, -0.1, 0, DARK), False)
+        part(s, name, name, rrect(0.22, length, 0.1, 0, -0.2 - length / 2, 0, color))
+        s.slot(name + "Shine", name, {name + "Shine": rrect(0.06, length * 0.7, 0.03, -0.05, -0.2 - length / 2, 0,
+                                                             "#FFFFFF")}, color="#FFFFFF66")
+    idle = s.animation("idle", 4)
+    for i in range(len(TUBES)):
+        idle.rotate("tube%d" % i, p1.wave(4, 1.2, 1, i / 3))
+    for i in range(len(TUBES)):
+        # The struck tube swings and flashes; its neighbours sway a little.
+        a = s.animation("ring%d" % i, 1.5)
+        for j in range(len(TUBES)):
+            amp = 14 if j == i else 3
+            base = p1.wave(4, 1.2, 1, j / 3)[0][1]
+            a.rotate("tube%d" % j, [(0, base), (0.15, base + amp, "e"), (0.45, base - 0.8 * amp, "e"),
+                                    (0.75, base + 0.5 * amp, "e"), (1.05, base - 0.25 * amp, "e"), (1.5, base, "e")])
+        a.color("tube%dShine" % i, [(0, "#FFFFFF66"), (0.15, "#FFFFFFFF"), (0.9, "#FFFFFF66")])
     return s.write()
 
 
-def sandbox():
-    return write_prefab("Sandbox", {
-        "id": "sandbox", "name": "Sandbox", "layer": "Interactive",
+def chimes():
+    cells = [("ring0", "headbutt"), ("ring1", "clap"), ("ring2", "jump")]
+    return write_prefab("Chimes", {
+        "id": "chimes", "name": "Chimes", "layer": "Interactive",
         "components": [
-            animator("sandbox", 40),
+            animator("chimes", 40),
             source(0.8),
-            box([2.6, 1.2], [0, 0.5]),
+            *[handler("note%d" % i, "chimes", "chime%d" % i) for i in range(3)],
+            box([2.4, 2.4], [0.05, 1.2]),
             {"type": "DropInputMultipleAnimation", "fields": {
-                "_zoomValue": 3.2, "_interactivePosition": "digSpot",
-                "_animationFolder": ["sandbox#InteractiveFolderOnlyPlayer", "sandbox#SkeletonAnimatorFolder"]}},
-            {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": bird("dig")}},
-            {"type": "SkeletonAnimatorFolder", "fields": {"_skeletonAnimator": "sandbox",
-                                                           "_animationRef": ref("sandbox", "build")}}],
-        "children": [point("digSpot", "Dig Spot", -0.45, 0.3),
-                     *feedback("sandbox", "Sandbox", [3.8, 2.4], [0, 0.6], 1.75, 0.5, "Circle",
-                               ["#FFE2A6", "#F2B95E80"])]})
+                "_zoomValue": 3.4, "_interactivePosition": "standSpot",
+                "_animationFolder": ["chimes#AnimationFolderWithCircleAnimationAndAudio"]}},
+            {"type": "AnimationFolderWithCircleAnimationAndAudio", "fields": {
+                "_skeletonAnimator": "chimes",
+                "_animationCells": [{"AnimationRef": ref("chimes", a), "PlayerAnimation": bird(b)} for a, b in cells],
+                "_audioHandlers": ["chimes#note%d" % i for i in range(3)]}}],
+        "children": [point("standSpot", "Stand Spot", -0.3, 0.05),
+                     *feedback("chimes", "Chimes", [3.6, 3.6], [0.05, 1.3], 2.95, 1.2, "Star",
+                               ["#FFD93D", "#1FC8B880"])]})
 
 
 # --- spring whale: rocks by itself when touched -------------------------------------------
@@ -1069,7 +1081,7 @@ PLACES = [
     ("Trampoline", "trampoline", 5.4, -3.3),
     ("ZipLine", "zipLine", 8.3, -1.3),
     ("Spinner", "spinner", 11.4, -5.1),
-    ("Sandbox", "sandbox", 16.0, -4.9),
+    ("Chimes", "chimes", 16.0, -5.0),
     ("Hoop", "hoop", 19.6, -1.4),
 ]
 
@@ -1130,6 +1142,11 @@ def sounds():
     n = 1.4
     zz = snd.bandpass(snd.noise(n, rng), lambda t: 600 + 500 * math.sin(math.pi * t / n), 3.0)
     out["zip"] = [z * env(i / snd.RATE, n, 0.15, 0.4) for i, z in enumerate(zz)]
+    # The chimes: three soft bell notes, a triad.
+    for i, f in enumerate((392.0, 493.9, 587.3)):
+        out["chime%d" % i] = faded(mix_(*[tone(1.0, lambda t, k=k, f=f: k * f,
+                                               lambda t, a=a, d=d: a * math.exp(-t * d) * smooth(t / 0.004))
+                                          for k, a, d in ((1, 1.0, 3.5), (2.0, 0.25, 6), (3.0, 0.1, 9))]), 0.003, 0.3)
     # Top of the frame: three bright steps up.
     out["tada"] = faded(mix_(*[at(t0, tone(0.4, lambda t, f=f: f, lambda t: 0.8 * math.exp(-t * 6) * smooth(t / 0.005)))
                                for t0, f in ((0, 392.0), (0.12, 523.3), (0.24, 659.3))]), 0.003, 0.15)
@@ -1146,13 +1163,12 @@ CUES = {
     "skeletons/playground/trampoline.json": {"hop": [(0.1, "playground/sproing", 0.5)]},
     "skeletons/playground/springwhale.json": {"rock": [(0.6, "splash_small", 0.5)]},
     "skeletons/playground/balloon.json": {"away": [(0.1, "whoosh", 0.6)]},
-    "skeletons/playground/sandbox.json": {"build": [(0.3, "scrape", 0.6), (1.2, "twinkle", 0.6)]},
     "skeletons/playground/hoop.json": {"shoot": [(1.15, "playground/bump", 0.7)], "bounce": [(0.7, "playground/bump", 0.7)]},
 }
 
 
 SKELETONS = ("tyreswing", "roundabout", "seesaw", "climbingframe", "trampoline", "zipline", "zipline_trolley", "hoop",
-             "sandbox", "springwhale", "autumntree", "leaf", "balloon", "spinner", "spinner_wheel")
+             "chimes", "springwhale", "autumntree", "leaf", "balloon", "spinner", "spinner_wheel")
 
 
 def main():
@@ -1164,8 +1180,8 @@ def main():
     print("wrote", scenery(art))
     print("wrote", ambient())
     for make in (make_tyreswing, tyre_swing, make_roundabout, roundabout, make_seesaw, seesaw, make_climbingframe,
-                 climbing_frame, make_trampoline, trampoline, make_zipline, zip_line, make_hoop, hoop, make_sandbox,
-                 sandbox, make_springwhale, spring_whale, make_autumn_tree, autumn_tree, make_balloon, balloon,
+                 climbing_frame, make_trampoline, trampoline, make_zipline, zip_line, make_hoop, hoop, make_chimes,
+                 chimes, make_springwhale, spring_whale, make_autumn_tree, autumn_tree, make_balloon, balloon,
                  make_spinner, spinner, hopscotch, floor, scene):
         written = make()
         if written:

@@ -98,7 +98,7 @@ TEST_F(PlaygroundPlay, AVisitFromTheCityPlaysThreeThingsAndEndsAtTheEntrance) {
 TEST_F(PlaygroundPlay, ATourOfThePlayground) {
     const std::vector<std::string> tour = {
         "Tyre Swing", "Spring Whale", "Roundabout", "Seesaw", "Climbing Frame", "Trampoline", "Zip Line Seat",
-        "Sandbox", "Basketball Hoop", "Zip Line Seat", "Trampoline", "Climbing Frame", "Seesaw", "Climbing Frame",
+        "Chimes", "Basketball Hoop", "Zip Line Seat", "Trampoline", "Climbing Frame", "Seesaw", "Climbing Frame",
         "Seesaw", "Tyre Swing"};
     std::string script = "wait 0.3\n";
     std::map<std::string, int> visits;

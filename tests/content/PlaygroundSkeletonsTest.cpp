@@ -44,7 +44,8 @@ const std::vector<Skeleton>& Table() {
         {"skeletons/playground/zipline_trolley.json", {{"idle", 0, true, false}, {"ride", 2.5f, false, true}}},
         {"skeletons/playground/hoop.json",
          {{"idle", 0, true, false}, {"shoot", 0, false, true}, {"bounce", 0, false, true}}},
-        {"skeletons/playground/sandbox.json", {{"idle", 0, true, false}, {"build", 0, false, true}}},
+        {"skeletons/playground/chimes.json",
+         {{"idle", 0, true, false}, {"ring0", 1.5f, false, true}, {"ring1", 1.5f, false, true}, {"ring2", 1.5f, false, true}}},
         {"skeletons/playground/springwhale.json", {{"idle", 0, true, false}, {"rock", 0, false, true}}},
         {"skeletons/playground/balloon.json", {{"idle", 0, true, false}, {"away", 3.0f, false, false}}},
         {"skeletons/playground/leaf.json", {{"idle", 0, true, false}}},
@@ -113,8 +114,8 @@ TEST(PlaygroundSkeletons, TimingsAndSeams) {
     }
 }
 
-// A turn lasts as long as the object's animation; the bird's part in it must fit, or the bird is
-// given back mid-move.
+// A turn lasts as long as the object's animation (the seesaw's seats, the frame's perches, the
+// chimes' tubes take turns); the bird's part in it must fit, or the bird is given back mid-move.
 TEST(PlaygroundSkeletons, TheBirdsPartFitsEachTurn) {
     Content::SetRoot(PIPIT_SOURCE_CONTENT);
     std::string error;
@@ -131,7 +132,10 @@ TEST(PlaygroundSkeletons, TheBirdsPartFitsEachTurn) {
                           Turn{"skeletons/playground/climbingframe.json", "perchMid", "clap"},
                           Turn{"skeletons/playground/climbingframe.json", "perchTop", "wave"},
                           Turn{"skeletons/playground/tyreswing.json", "swing", "swing"},
-                          Turn{"skeletons/playground/roundabout.json", "spin", "spin"}}) {
+                          Turn{"skeletons/playground/roundabout.json", "spin", "spin"},
+                          Turn{"skeletons/playground/chimes.json", "ring0", "headbutt"},
+                          Turn{"skeletons/playground/chimes.json", "ring1", "clap"},
+                          Turn{"skeletons/playground/chimes.json", "ring2", "jump"}}) {
         SCOPED_TRACE(std::string(t.file) + "#" + t.animation);
         const SkeletonData* data = SkeletonData::LoadResource(t.file, error);
         ASSERT_TRUE(data) << error;
