@@ -32,7 +32,10 @@ constexpr const char* Stickers[] = {
     "kidgarden_abc", "kidgarden_puzzle", "kidgarden_bucket", "kidgarden_spade", "kidgarden_pillow", "kidgarden_moon",
     "kidgarden_backpack", "kidgarden_rainbow", "kidgarden_paperplane", "kidgarden_goldfish",
     "toyshop_train", "toyshop_jack", "toyshop_top", "toyshop_rocket", "toyshop_house", "toyshop_doll",
-    "toyshop_coin", "toyshop_horse", "toyshop_drum", "toyshop_bear", "toyshop_balloon", "toyshop_star"};
+    "toyshop_coin", "toyshop_horse", "toyshop_drum", "toyshop_bear", "toyshop_balloon", "toyshop_star",
+    "playground_bouncyball", "playground_whistle", "playground_icecream", "playground_balloon", "playground_leaf",
+    "playground_acorn", "playground_sneaker", "playground_skippingrope", "playground_bucket", "playground_medal",
+    "playground_lollipop", "playground_cap"};
 
 constexpr int StickerSide = 256;
 
