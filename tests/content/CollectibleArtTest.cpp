@@ -22,7 +22,9 @@ constexpr const char* Stickers[] = {
     "strawberry", "banana", "cherry", "pear", "watermelon", "orange", "grapes", "pineapple",
     "teddy", "ball", "kite", "yoyo", "duck", "blocks", "robot", "top",
     "car", "bus", "train", "plane", "boat", "rocket",
-    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine"};
+    "drum", "trumpet", "guitar", "xylophone", "maracas", "tambourine",
+    "room_moon", "room_star", "room_pillow", "room_bulb", "room_sock", "room_shirt", "room_note", "room_globe",
+    "room_planet", "room_goldfish", "room_shell", "room_jack", "room_abc", "room_engine", "room_book"};
 
 constexpr int StickerSide = 256;
 
