@@ -490,14 +490,14 @@ def globe():
         "id": "globe", "name": "Globe", "layer": "Interactive",
         "components": [
             animator("globe", 26), audio(),
-            box([1.8, 2.4], [0, 1.0]),
+            box([2.2, 2.4], [0, 1.0]),
             {"type": "DropInputMultipleAnimationWithLookPosition", "fields": {
                 "_zoomValue": 3.0, "_interactivePosition": "pushSpot", "_position": "ballCentre",
                 "_animationFolder": ["globe#AnimationFolderWithPlayerInteractiveAndIdle"]}},
             {"type": "AnimationFolderWithPlayerInteractiveAndIdle", "fields": {
                 "_skeletonAnimator": "globe", "_playerAnimation": ref("bird", "spin"), "_animationReference": ref("globe", "spin"),
                 "_idle": ref("globe", "idle"), "_animationScale": 1}}],
-        "children": [point("pushSpot", "Push Spot", -0.6, 0.05), point("ballCentre", "Ball Centre", 0, 1.0),
+        "children": [point("pushSpot", "Push Spot", -0.95, 0.05), point("ballCentre", "Ball Centre", 0, 1.0),
                      *feedback("globe", "Globe", [3.4, 3.8], [0, 1.2], 2.6, GLOBE_Y, "Circle", ["#7CC3F2", "#7ED37A00"],
                                "room/hello", 10, emitterRadius=0.5)]},
         ["room_globe", "room_planet"])
@@ -761,12 +761,13 @@ def make_blocks():
         if i < 2:
             idle.rotate("block%d" % i, [(0, 0)])
     tumble = s.animation("tumble", 3.2)
-    falls = [(-0.9, -0.3, -90), (0.8, -0.9, 180), (-0.5, -1.5, 90), (1.3, -2.1, -180)]
+    # Away from the kick, each landing on the floor.
+    falls = [(0.45, 0, -90), (1.15, 0.3 - BLOCKS[1][1], 180), (1.85, 0.3 - BLOCKS[2][1], 90), (2.55, 0.3 - BLOCKS[3][1], -180)]
     for i, (dx, dy, rot) in enumerate(falls):
         b = "block%d" % i
         t0 = 0.3 + 0.08 * (3 - i)
         back = 1.7 + 0.3 * i
-        tumble.translate(b, [(0, 0, 0), (t0, 0, 0), (t0 + 0.45, dx, dy + 0.25 * (i > 0), "e"), (t0 + 0.6, dx, dy),
+        tumble.translate(b, [(0, 0, 0), (t0, 0, 0), (t0 + 0.45, dx, dy + 0.25, "e"), (t0 + 0.6, dx, dy),
                              (back, dx, dy), (back + 0.2, dx / 2, 0.5, "e"), (back + 0.4, 0, 0, "e"), (3.2, 0, 0)])
         tumble.rotate(b, [(0, 0), (t0, 0), (t0 + 0.6, rot, "e"), (back, rot), (back + 0.4, 0, "e"), (3.2, 0)])
     s.write()
