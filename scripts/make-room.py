@@ -68,6 +68,15 @@ part = p3.part
 CUES = {}
 
 
+def settle(s, anim, idle):
+    """Ends every timeline of a one-shot where the idle that follows starts, so the hand-over
+    does not jump."""
+    class Slots:
+        slots = [dict({"name": e["name"], "attachment": next(iter(e["attachments"])) if e["setup"] == "first" else e["setup"]},
+                      **({"color": e["color"]} if e["color"] else {})) for e in s.queue]
+    p1.hold_like(anim, idle, anim.duration, Slots)
+
+
 def cue(skeleton, animation, events):
     CUES.setdefault("skeletons/room/%s.json" % skeleton, {})[animation] = events
 
@@ -200,6 +209,7 @@ def make_wardrobe():
     ch.rotate("body", [(0, 0), (0.5, 0), (0.7, 2, "e"), (0.9, -2, "e"), (1.1, 2, "e"), (1.3, -1.5, "e"), (1.55, 0),
                        (3.0, 0)])
     ch.rotate("clothes", [(0, 0), (0.5, 6, "e"), (1.0, -6, "e"), (1.5, 4, "e"), (2.4, 0)])
+    settle(s, ch, idle)
     s.write()
     cue("wardrobe", "open", [(0.05, "creak", 0.5)])
     cue("wardrobe", "change", [(0.35, "thump", 0.5), (0.6, "swish", 0.6), (1.2, "swish", 0.6), (2.0, "creak", 0.5),
@@ -280,6 +290,7 @@ def make_bed():
         nap.translate("z%d" % i, [(0, 0, 0), (t0, 0, 0), (t0 + 1.6, 0.5 + 0.2 * i, 1.2, "e"), (5, 0.5 + 0.2 * i, 1.2)])
         nap.color("z%d" % i, [(0, "#FFFFFF00"), (t0, "#FFFFFF00"), (t0 + 0.3, "#FFFFFFFF"), (t0 + 1.3, "#FFFFFFFF"),
                               (t0 + 1.6, "#FFFFFF00")])
+    settle(s, nap, idle)
     s.write()
     cue("bed", "nap", [(0.2, "room/flump", 0.6), (1.0, "room/snore", 0.5), (2.6, "room/snore", 0.5)])
 
@@ -336,6 +347,7 @@ def make_lamp():
     on.color("glow", [(0, "#FFFFFF00"), (0.4, "#FFFFFF00"), (0.55, "#FFFFFF99"), (1.95, "#FFFFFF99"), (2.3, "#FFFFFF00")])
     on.color("halo", [(0, "#FFFFFF00"), (0.4, "#FFFFFF00"), (0.55, "#FFFFFF80"), (1.95, "#FFFFFF80"), (2.3, "#FFFFFF00")])
     on.attach("bulb", [(0, "bulb"), (0.45, "bulbOn"), (2.05, "bulb")])
+    settle(s, on, idle)
     s.write()
     cue("lamp", "switch", [(0.4, "room/click", 0.7), (0.5, "chime", 0.4), (2.0, "room/click", 0.6)])
 
@@ -410,6 +422,7 @@ def make_piano():
         an.rotate(n, p1.wave(1.6, 12, 2))
         for slot in (n, n + "Stem"):
             an.color(slot, [(0, "#FFFFFF00"), (0.15, "#FFFFFFFF"), (1.1, "#FFFFFFFF"), (1.5, "#FFFFFF00")])
+        settle(s, an, idle)
     s.write()
 
 
@@ -481,6 +494,7 @@ def make_globe():
     fast = s.animation("spin", 2.6)
     spin(fast, 2.6, lambda t: 1 + 3.0 * (1 - (1 - t / 2.6) ** 2))
     fast.rotate("ball", [(0, 0), (0.2, -8, "e"), (0.6, 5, "e"), (1.2, -2, "e"), (1.8, 0)])
+    settle(s, fast, idle)
     s.write()
     cue("globe", "spin", [(0.05, "whoosh", 0.6), (1.9, "ding", 0.5)])
 
@@ -545,7 +559,7 @@ def make_fishbowl():
     for i in range(3):
         b = "bubble%d" % i
         t0 = 0.9 * i
-        idle.translate(b, [(0, 0, 0), (t0, 0, 0), (t0 + 1.2, 0.05, 0.42), (4, 0.05, 0.42)])
+        idle.translate(b, [(0, 0, 0), (t0, 0, 0), (t0 + 1.2, 0.05, 0.42), (t0 + 1.25, 0, 0), (4, 0, 0)])
         idle.color(b, [(0, "#FFFFFF00"), (t0, "#FFFFFF00"), (t0 + 0.2, "#FFFFFFFF"), (t0 + 1.0, "#FFFFFFFF"),
                        (t0 + 1.2, "#FFFFFF00")])
     jump = s.animation("jump", 2.4)
@@ -559,6 +573,7 @@ def make_fishbowl():
         t0 = 1.4 + 0.1 * i
         jump.translate(b, [(0, 0, 0), (t0, 0.25 - 0.1 * i, 0), (t0 + 0.7, 0.3 - 0.15 * i, 0.5), (2.4, 0.3, 0.5)])
         jump.color(b, [(0, "#FFFFFF00"), (t0, "#FFFFFFFF"), (t0 + 0.7, "#FFFFFF00")])
+    settle(s, jump, idle)
     s.write()
     cue("fishbowl", "jump", [(0.85, "plop", 0.5), (1.4, "splash_small", 0.7)])
 
@@ -636,6 +651,8 @@ def make_toybox():
                             (1.25, 0.15, 1.0, "e"), (1.6, 0, 0.4, "e"), (1.9, 0, -0.3, "e"), (2.4, 0, -0.3)])
     ball.translate("jack", [(0, 0, JACK_DOWN)])
     ball.scale("spring", [(0, 1, spring_for(JACK_DOWN))])
+    settle(s, jack, idle)
+    settle(s, ball, idle)
     s.write()
     cue("toybox", "jack", [(0.15, "creak", 0.5), (0.4, "boing", 0.8), (2.1, "thump", 0.5)])
     cue("toybox", "ball", [(0.15, "creak", 0.5), (0.95, "room/knock", 0.6), (1.6, "room/knock", 0.5),
@@ -710,6 +727,7 @@ def make_train():
             keys_c += [(t0, "#FFFFFF00"), (t0 + 0.1, "#FFFFFFE0"), (t0 + 0.7, "#FFFFFF00")]
         chug.translate(p, keys_t + [(2.4, 0, 0)])
         chug.color(p, keys_c + [(2.4, "#FFFFFF00")])
+    settle(s, chug, idle)
     s.write()
     cue("train", "chug", [(0.05, "room/toot", 0.7), (0.8, "room/chuff", 0.5), (1.6, "room/chuff", 0.5)])
 
@@ -770,6 +788,7 @@ def make_blocks():
         tumble.translate(b, [(0, 0, 0), (t0, 0, 0), (t0 + 0.45, dx, dy + 0.25, "e"), (t0 + 0.6, dx, dy),
                              (back, dx, dy), (back + 0.2, dx / 2, 0.5, "e"), (back + 0.4, 0, 0, "e"), (3.2, 0, 0)])
         tumble.rotate(b, [(0, 0), (t0, 0), (t0 + 0.6, rot, "e"), (back, rot), (back + 0.4, 0, "e"), (3.2, 0)])
+    settle(s, tumble, idle)
     s.write()
     cue("blocks", "tumble", [(0.5, "room/knock", 0.7), (0.7, "room/knock", 0.6), (0.85, "thump", 0.5),
                              (2.1, "pop", 0.5), (2.4, "pop", 0.5), (2.7, "pop", 0.5), (3.0, "twinkle", 0.6)])
@@ -898,6 +917,7 @@ def make_teddy():
     wave.rotate("head", [(0, 0), (0.4, 10, "e"), (1.2, -6, "e"), (1.8, 0)])
     wave.attach("eyes", [(0, "eyesShut"), (1.5, "eyes")])
     wave.attach("eyes2", [(0, "eyes2Shut"), (1.5, "eyes2")])
+    settle(s, wave, idle)
     s.write()
     cue("teddy", "wave", [(0.1, "room/squeak", 0.6), (1.8, "boing", 0.5)])
 
