@@ -239,7 +239,7 @@ def wardrobe():
             {"type": "ChangeLayerAnimation", "fields": {"_startDelay": 0.3, "_layerAmnimations": [{"layer": 20, "time": 1.8}]}},
             {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": ref("bird", "spin")}}],
         "children": [point("front", "Front", 0, 0.05), point("mirror", "Mirror", 1, 0.5),
-                     *feedback("wardrobe", "Wardrobe", [4.6, 4.4], [0, 1.5], 3.95, 2.2, "Square",
+                     *feedback("wardrobe", "Wardrobe", [4.0, 4.0], [0, 1.7], 3.95, 2.2, "Square",
                                ["#FF9EBB", "#FFE38AA0"], "room/hello", 18, gravity=[0, -2.2], spinMax=360, startSize=0.16,
                                endSize=0.12, emitterRadius=0.5)]},
         ["room_sock", "room_shirt"])
@@ -747,7 +747,7 @@ def train():
                 "_skeletonAnimator": "train", "_indle": ref("train", "idle"), "_interactive": ref("train", "chug")}},
             {"type": "InteractiveFolderOnlyPlayer", "fields": {"_animationRef": ref("bird", "happy")}}],
         "children": [point("seat", "Seat", -0.85, 0.45),
-                     *feedback("train", "Toy Train", [3.8, 2.8], [-0.2, 0.6], 1.9, 1.0, "Circle", ["#FFFFFFD0", "#D9CCF500"],
+                     *feedback("train", "Toy Train", [3.8, 2.4], [-0.2, 0.5], 1.9, 1.0, "Circle", ["#FFFFFFD0", "#D9CCF500"],
                                "room/hello", 8, gravity=[0, 0.5], speedMin=0.3, speedMax=0.8, startSize=0.2, endSize=0.4)]},
         ["room_engine", "room_planet"])
 
@@ -1373,7 +1373,7 @@ def scene():
         {"prefab": "room/Scenery", "id": "scenery"},
         {"prefab": "room/Ambient", "id": "ambient"},
         {"prefab": "Gameplay", "id": "gameplay", "overrides": {
-            "bird": {"position": [-15.6, -2.6, 0]},
+            "bird": {"position": [-15.6, -2.4, 0]},
             "followCamera": {"components": {"VirtualCamera": {"bounds": {
                 "enabled": True, "min": [LEFT, BOTTOM], "max": [RIGHT, TOP]}}}}}},
         {"prefab": "LocationExit", "id": "exit", "position": [-17.6, -2.5, 0]},
