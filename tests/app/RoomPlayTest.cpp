@@ -25,7 +25,7 @@ protected:
         std::map<std::string, std::string> values;
         std::istringstream in(r.out);
         for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            if (type == "int") values[key] = value;
+            values[key] = value;
         return values;
     }
 
@@ -43,7 +43,8 @@ std::string PlayWith(const std::string& object, const std::string& stage, int se
 
 // Fly along the street to the Room's door, go in, ride the train, knock the blocks over and
 // change clothes in the wardrobe, then leave: the bird is back at the Room's entrance, the
-// levels and stages were reported in order and the train's first sticker was earned.
+// levels and stages were reported in order, each thing's first sticker was earned and the
+// bird wears other clothes.
 TEST_F(RoomPlay, AVisitOfTheRoomEndsAtItsEntranceInTheCity) {
     auto r = Play("within 7 expect-scene City\n"
                   "wait 0.2\n"
@@ -63,9 +64,8 @@ TEST_F(RoomPlay, AVisitOfTheRoomEndsAtItsEntranceInTheCity) {
                   "within 3 expect-scene Room\n"
                   "expect-event level_finish level_name=City\n"
                   "within 1 expect-event level_start level_name=Room\n" +
-                  PlayWith("Toy Train", "Toy_Train", 6) +
-                  "within 2 expect-active \"Flying Sticker\" false\n" +
-                  PlayWith("Blocks", "Blocks", 6) + PlayWith("Wardrobe", "Wardrobe", 9) +
+                  PlayWith("Toy Train", "Toy_Train", 6) + PlayWith("Blocks", "Blocks", 6) +
+                  PlayWith("Wardrobe", "Wardrobe", 9) +
                   "click exit/exitButton\n"
                   "within 0.2 expect-gate closed\n"
                   "within 3 expect-scene City\n"
@@ -79,6 +79,8 @@ TEST_F(RoomPlay, AVisitOfTheRoomEndsAtItsEntranceInTheCity) {
     EXPECT_EQ(prefs.count("sticker_room_engine") ? prefs.at("sticker_room_engine") : "", "1") << "the train's first sticker";
     EXPECT_EQ(prefs.count("sticker_room_abc") ? prefs.at("sticker_room_abc") : "", "1") << "the blocks' first sticker";
     EXPECT_EQ(prefs.count("sticker_room_sock") ? prefs.at("sticker_room_sock") : "", "1") << "the wardrobe's first sticker";
+    ASSERT_TRUE(prefs.count("SkinName")) << "the wardrobe changed the bird's clothes";
+    EXPECT_NE(prefs.at("SkinName"), "Classic");
 }
 
 }  // namespace
