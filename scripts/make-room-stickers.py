@@ -15,9 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-_spec = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+_found = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
+st = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(st)
 
 import collectibles_room  # noqa: E402
 

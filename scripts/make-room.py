@@ -22,9 +22,9 @@ sys.path.insert(0, HERE)
 
 
 def _load(module, file):
-    spec = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
-    m = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(m)
+    found = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
+    m = importlib.util.module_from_spec(found)
+    found.loader.exec_module(m)
     return m
 
 
