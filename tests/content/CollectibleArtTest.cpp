@@ -35,7 +35,9 @@ constexpr const char* Stickers[] = {
     "toyshop_coin", "toyshop_horse", "toyshop_drum", "toyshop_bear", "toyshop_balloon", "toyshop_star",
     "playground_bouncyball", "playground_whistle", "playground_icecream", "playground_balloon", "playground_leaf",
     "playground_acorn", "playground_sneaker", "playground_skippingrope", "playground_bucket", "playground_medal",
-    "playground_lollipop", "playground_cap"};
+    "playground_lollipop", "playground_cap",
+    "room_moon", "room_star", "room_pillow", "room_bulb", "room_sock", "room_shirt", "room_note", "room_globe",
+    "room_planet", "room_goldfish", "room_shell", "room_jack", "room_abc", "room_engine", "room_book"};
 
 constexpr int StickerSide = 256;
 
