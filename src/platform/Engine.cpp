@@ -482,6 +482,7 @@ struct PageLoop {
     EngineOptions options;
     bool storageRead = false;
     bool started = false;
+    bool drawn = false;
     std::chrono::steady_clock::time_point last;
 };
 PageLoop g_page;
@@ -525,6 +526,11 @@ void Engine::PageFrame(void*) {
     page.last = now;
     if (engine._paused) return;  // the time away is not game time
     engine.Frame(dt);
+    if (!page.drawn) {
+        // For the page and its test: when the first picture went up, from the page's start.
+        page.drawn = true;
+        EM_ASM({ Module["firstFrameMs"] = performance.now(); });
+    }
 }
 
 // The browser's frame callback drives the engine; this call does not come back (the runtime
