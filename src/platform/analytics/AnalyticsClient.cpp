@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/BrowserStorage.h"
 #include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PublisherSettings.h"
@@ -279,6 +280,7 @@ private:
                 }
                 _deletedThrough = _sentThrough;
                 _shared.Removed(n);
+                BrowserStorage::FlushSoon();
             }
             _rows.clear();
             if (!_queue.Read(_sentThrough, _config.batchSize, _rows)) {
@@ -528,6 +530,7 @@ bool AnalyticsClient::Report(std::string_view name, const AnalyticsParams& param
     if (s.queue.isOpen()) {
         kept = markKey.empty() ? s.queue.Insert(e) : s.queue.InsertWithMark(e, markKey, markValue);
         if (kept) {
+            BrowserStorage::FlushSoon();  // a page's queue is durable once its storage has it
             if (s.insertFailing)
                 Log::Write("analytics: queueing works again, " + std::to_string(s.lost) + " event(s) were lost");
             s.insertFailing = false;
