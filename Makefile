@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: bootstrap build run install test bench clean
+.PHONY: bootstrap build run install test bench clean web web-test
 
 bootstrap:
 	@scripts/bootstrap
@@ -31,6 +31,19 @@ bench: bootstrap
 	@cmake --preset release -DPIPIT_BENCH=ON >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target pipit_bench
 	@./build/release/pipit_bench $(ARGS)
+
+# The browser build in build/web/: the page, its script, the module and the content package.
+# The toolchain and libraries come from scripts/bootstrap-web, built once outside the checkout.
+WEB_JOBS ?= 3
+web:
+	@scripts/bootstrap-web
+	@. scripts/web-env && cmake --preset web >/dev/null && cmake --build --preset web -j $(WEB_JOBS)
+	@rm -rf build/web && mkdir -p build/web
+	@cp web/index.html build/web-build/pipit.js build/web-build/pipit.wasm build/web-build/pipit.data build/web/
+
+# The page in headless Chromium, served from 127.0.0.1.
+web-test: web
+	@scripts/web-test build/web
 
 clean:
 	rm -rf build

@@ -5,6 +5,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <nlohmann/json.hpp>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +20,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/BrowserStorage.h"
 #include "platform/Content.h"
 #include "platform/InputDevices.h"
 #include "platform/Log.h"
@@ -23,6 +30,7 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
+#include "platform/StateDump.h"
 #include "platform/ScriptRunner.h"
 #include "platform/inputactions/InputActions.h"
 #include "platform/Time.h"
@@ -254,6 +262,7 @@ void WorldSteps(World& world, double realDelta, After&& after) {
     after(FrameStep::Update);
     world.RunRoutinesAndInvokes();
     AdvertisingSdk::Step();  // its notifications reach the game on this thread
+    AnalyticsClient::Pump();  // delivery where it has no thread of its own
     after(FrameStep::Routines);
     if (auto* tweens = world.FindService<TweenManager>()) tweens->Step();
     after(FrameStep::Tweens);
@@ -463,7 +472,88 @@ int Engine::RunWindowed() {
     return 0;
 }
 
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+
+// A page has no loop of its own to block in: the browser calls PageFrame once per display frame.
+struct PageLoop {
+    Engine* engine = nullptr;
+    EngineOptions options;
+    bool storageRead = false;
+    bool started = false;
+    bool drawn = false;
+    std::chrono::steady_clock::time_point last;
+};
+PageLoop g_page;
+
+}  // namespace
+
+// The page's own tools and its test read the running game through this: the state dump that
+// scripts write, as text ("{}" before the start).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* PipitStateDump() {
+    static std::string& text = *new std::string;
+    text = g_page.started ? DumpState(g_page.engine->world()).dump() : "{}";
+    return text.c_str();
+}
+
+void Engine::PageFrame(void*) {
+    PageLoop& page = g_page;
+    Engine& engine = *page.engine;
+    if (!page.storageRead) return;  // the saved state is still on its way
+    const auto now = std::chrono::steady_clock::now();
+    if (!page.started) {
+        std::string error;
+        StartFailure failure = StartFailure::None;
+        if (!engine.Init(page.options, error, failure)) {
+            std::cerr << "pipit: " << error << "\n";
+            Log::Write("Start failed: " + error);
+            engine.Shutdown();
+            emscripten_cancel_main_loop();
+            return;
+        }
+        page.started = true;
+        page.last = now;
+        return;
+    }
+    engine.PumpEvents();
+    if (engine._quitRequested) {
+        engine.Shutdown();
+        emscripten_cancel_main_loop();
+        return;
+    }
+    const double dt = std::chrono::duration<double>(now - page.last).count();
+    page.last = now;
+    if (engine._paused) return;  // the time away is not game time
+    engine.Frame(dt);
+    if (!page.drawn) {
+        // For the page and its test: when the first picture went up, from the page's start.
+        page.drawn = true;
+        EM_ASM({ Module["firstFrameMs"] = performance.now(); });
+    }
+}
+
+// The browser's frame callback drives the engine; this call does not come back (the runtime
+// leaves main without unwinding it), so the engine lives on with the page.
+int Engine::RunInPage(const EngineOptions& options) {
+    g_page.engine = this;
+    g_page.options = options;
+    BrowserStorage::Mount(options.dataDir, [](bool) { g_page.storageRead = true; });
+    // A hidden page gets no frames: what a pause keeps is kept now, not at the next frame.
+    emscripten_set_visibilitychange_callback(nullptr, false, [](int, const EmscriptenVisibilityChangeEvent* e, void*) {
+        if (e->hidden && g_page.started) g_page.engine->SetPaused(true);
+        return EM_FALSE;
+    });
+    emscripten_set_main_loop_arg(&Engine::PageFrame, nullptr, 0, 1);
+    return 0;
+}
+
+#endif
+
 int Engine::Run(const EngineOptions& options) {
+#if defined(__EMSCRIPTEN__)
+    return RunInPage(options);
+#endif
     std::string error;
     StartFailure failure = StartFailure::None;
     if (!Init(options, error, failure)) {

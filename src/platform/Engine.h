@@ -118,6 +118,10 @@ private:
     void OnLowMemory();
     void RunHooks(FrameStep step);
     int RunWindowed();
+#if defined(__EMSCRIPTEN__)
+    int RunInPage(const EngineOptions& options);
+    static void PageFrame(void*);
+#endif
     int RunHeadless();
 
     EngineOptions _options;

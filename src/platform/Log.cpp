@@ -14,7 +14,8 @@ namespace Platform {
 
 namespace {
 
-#ifdef PIPIT_DEBUG
+// A page's log file is out of sight: its console is where the developer looks.
+#if defined(PIPIT_DEBUG) || defined(__EMSCRIPTEN__)
 constexpr bool kEchoByDefault = true;
 #else
 constexpr bool kEchoByDefault = false;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/BrowserStorage.h"
 #include "platform/Log.h"
 #include "platform/SqliteFile.h"
 
@@ -225,6 +226,7 @@ bool Run(State& s, sqlite3_stmt* st) {
     if (rc == SQLITE_DONE) {
         if (s.writeFailing) Log::Write("prefs: saving works again");
         s.writeFailing = false;
+        BrowserStorage::FlushSoon();
     } else {
         if (!s.writeFailing) Log::Write(std::string("prefs: cannot save: ") + sqlite3_errmsg(s.conn.db));
         s.writeFailing = true;
@@ -397,12 +399,19 @@ void PlayerPrefs::Checkpoint() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     CheckpointLocked(s);
+    BrowserStorage::Flush();
 }
 
 void PlayerPrefs::CheckpointInBackground() {
     State& s = S();
     std::lock_guard lock(s.mutex);
+#if defined(__EMSCRIPTEN__)
+    // No threads in a page; the file is in memory until the browser's storage takes it.
+    CheckpointLocked(s);
+    BrowserStorage::Flush();
+#else
     if (s.conn.db) s.folder.Request(s.file);
+#endif
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::List() {

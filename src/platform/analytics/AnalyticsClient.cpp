@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/BrowserStorage.h"
 #include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PublisherSettings.h"
@@ -161,78 +162,163 @@ public:
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-        bool retrying = false;  // a failed delivery waits for retryAt
-        Clock::time_point retryAt{};
-        double delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
         for (;;) {
             {
                 std::unique_lock lock(_shared.mutex);
                 for (;;) {
                     if (_shared.stop) break;
-                    const bool wanted = _shared.requested || retrying;
-                    if (wanted && (!retrying || Clock::now() >= retryAt)) break;
-                    if (retrying)
-                        _shared.wake.wait_until(lock, retryAt);
+                    const bool wanted = _shared.requested || _retrying;
+                    if (wanted && (!_retrying || Clock::now() >= _retryAt)) break;
+                    if (_retrying)
+                        _shared.wake.wait_until(lock, _retryAt);
                     else
                         _shared.wake.wait(lock);
                 }
                 if (_shared.stop) break;
                 _shared.requested = false;
             }
-            retrying = !Deliver(false);
-            if (!retrying) {
-                delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
-            } else {
-                retryAt = Clock::now() + Seconds(delay);
-                delay = std::min(delay * 2, _config.maxRetrySeconds);
-            }
-            _queue.Checkpoint(false);
+            Delivered(Deliver(false));
         }
         // The last attempt, whatever delay was running; Close bounds it.
         Deliver(true);
         _queue.Close();
     }
 
+    // Delivery from the frame loop, where there is no thread: each call starts a batch, or
+    // takes the answer to the one out and goes on with the next. Never waits for the sink.
+    // False when there was nothing to do (idle, a retry delay, an answer still to come).
+    bool Pump() {
+        if (_out) {
+            std::optional<SendResult> answer = _sink->Poll();
+            if (!answer) return false;
+            _out = false;
+            if (!Answered(*answer)) {
+                Delivered(false);
+                return true;
+            }
+        } else {
+            std::lock_guard lock(_shared.mutex);
+            const bool wanted = _shared.requested || _retrying;
+            if (!wanted || (_retrying && Clock::now() < _retryAt)) return false;
+            _shared.requested = false;
+        }
+        switch (StartBatches(Clock::now() + Seconds(_config.httpTimeoutSeconds), nullptr)) {
+            case Batch::Out:
+                _out = true;
+                break;
+            case Batch::Empty:
+                Delivered(true);
+                break;
+            case Batch::Failed:
+                Delivered(false);
+                break;
+        }
+        return true;
+    }
+
+    // Frame delivery's last attempt, whatever delay was running: what the sink answers at
+    // once goes (a file); a batch still out (a fetch) stays queued for the next run.
+    void Finish() {
+        if (!_out) {
+            _retrying = false;
+            std::lock_guard lock(_shared.mutex);
+            _shared.requested = true;
+        }
+        while (Pump()) {
+        }
+        _queue.Close();
+    }
+
 private:
+    enum class Batch { Empty, Failed, Out };
+
+    // After a whole delivery: a failure waits out a delay that doubles up to its cap.
+    void Delivered(bool ok) {
+        if (ok) {
+            _retrying = false;
+            _delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
+        } else {
+            _retrying = true;
+            _retryAt = Clock::now() + Seconds(_delay);
+            _delay = std::min(_delay * 2, _config.maxRetrySeconds);
+        }
+        _queue.Checkpoint(false);
+    }
+
     // Until the queue is empty (true) or something fails (false).
     bool Deliver(bool last) {
         const auto closeDeadline =
             Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(_shared.abortAt.load())));
-        std::vector<AnalyticsQueue::Row> rows;
-        std::vector<AnalyticsEvent> events;
         for (;;) {
             if (last && Clock::now() >= closeDeadline) return false;
+            auto deadline = Clock::now() + Seconds(_config.httpTimeoutSeconds);
+            if (last) deadline = std::min(deadline, closeDeadline);
+            SendResult answer;
+            switch (StartBatches(deadline, &answer)) {
+                case Batch::Empty:
+                    return true;
+                case Batch::Failed:
+                    return false;
+                case Batch::Out:
+                    break;
+            }
+            if (!Answered(answer)) return false;
+        }
+    }
+
+    // Removes what was delivered, then reads the next batch and hands it to the sink: sent and
+    // answered into `answer` when that is given, else started (the answer comes from Poll).
+    // Unreadable events are dropped on the way.
+    Batch StartBatches(Clock::time_point deadline, SendResult* answer) {
+        for (;;) {
             // Accepted events whose delete failed are never read again in this run.
             if (_deletedThrough < _sentThrough) {
                 const std::int64_t n = _queue.DeleteThrough(_sentThrough);
-                if (n < 0) return Failing("cannot remove delivered events: " + _queue.error());
+                if (n < 0) {
+                    Failing("cannot remove delivered events: " + _queue.error());
+                    return Batch::Failed;
+                }
                 _deletedThrough = _sentThrough;
                 _shared.Removed(n);
+                BrowserStorage::FlushSoon();
             }
-            rows.clear();
-            if (!_queue.Read(_sentThrough, _config.batchSize, rows)) return Failing("cannot read the queue: " + _queue.error());
-            if (rows.empty()) {
+            _rows.clear();
+            if (!_queue.Read(_sentThrough, _config.batchSize, _rows)) {
+                Failing("cannot read the queue: " + _queue.error());
+                return Batch::Failed;
+            }
+            if (_rows.empty()) {
                 if (_failing) Log::Write("analytics: delivery works again");
                 _failing = false;
-                return true;
+                return Batch::Empty;
             }
-            events.clear();
-            for (auto& row : rows)
-                if (!row.damaged) events.push_back(std::move(row.event));
-            if (const std::size_t damaged = rows.size() - events.size(); damaged > 0)
+            _events.clear();
+            for (auto& row : _rows)
+                if (!row.damaged) _events.push_back(std::move(row.event));
+            if (const std::size_t damaged = _rows.size() - _events.size(); damaged > 0)
                 Log::Write("analytics: dropped " + std::to_string(damaged) + " unreadable queued event(s)");
-            if (!events.empty()) {
-                auto deadline = Clock::now() + Seconds(_config.httpTimeoutSeconds);
-                if (last) deadline = std::min(deadline, closeDeadline);
-                const SendResult r = _sink->Send(events, deadline);
-                if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
-                FaultPoint::Reach("analytics-before-delete");
-                if (r.kind == SendResult::Kind::Refused)
-                    Log::Write("analytics: the collector refused a batch for good (HTTP " + std::to_string(r.status) +
-                               "): dropped " + std::to_string(events.size()) + " event(s)");
+            _batchThrough = _rows.back().seq;
+            if (_events.empty()) {
+                _sentThrough = _batchThrough;
+                continue;
             }
-            _sentThrough = rows.back().seq;
+            if (answer)
+                *answer = _sink->Send(_events, deadline);
+            else
+                _sink->Start(_events, deadline);
+            return Batch::Out;
         }
+    }
+
+    // The sink's answer to the batch out; false when it failed (the batch stays queued).
+    bool Answered(const SendResult& r) {
+        if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
+        FaultPoint::Reach("analytics-before-delete");
+        if (r.kind == SendResult::Kind::Refused)
+            Log::Write("analytics: the collector refused a batch for good (HTTP " + std::to_string(r.status) +
+                       "): dropped " + std::to_string(_events.size()) + " event(s)");
+        _sentThrough = _batchThrough;
+        return true;
     }
 
     // The first failure of a run is logged; the events stay queued.
@@ -248,7 +334,14 @@ private:
     AnalyticsQueue _queue;
     std::int64_t _sentThrough = 0;
     std::int64_t _deletedThrough = 0;
+    std::int64_t _batchThrough = 0;  // the last row of the batch out
+    std::vector<AnalyticsQueue::Row> _rows;
+    std::vector<AnalyticsEvent> _events;
     bool _failing = false;
+    bool _retrying = false;  // a failed delivery waits for _retryAt
+    bool _out = false;       // frame delivery: a batch is with the sink
+    Clock::time_point _retryAt{};
+    double _delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
 };
 
 struct State {
@@ -256,6 +349,7 @@ struct State {
     AnalyticsQueue queue;  // the main thread's connection
     std::unique_ptr<Shared> shared;
     std::thread worker;
+    std::unique_ptr<Worker> framed;  // frame delivery: the worker without its thread
     EventIds ids;
     bool insertFailing = false;
     std::int64_t lost = 0;
@@ -380,6 +474,10 @@ bool AnalyticsClient::Open(const Config& config) {
     if (s.shared->queued > config.maxQueued) Trim(s);
     // Whatever an earlier run left goes out now.
     s.shared->requested = s.shared->queued > 0;
+    if (config.delivery == Config::Delivery::Frames) {
+        s.framed = std::move(worker);
+        return true;
+    }
     try {
         s.worker = std::thread([w = std::move(worker)] { w->Run(); });
     } catch (const std::system_error& e) {
@@ -401,6 +499,8 @@ void AnalyticsClient::Close() {
         }
         s.shared->wake.notify_one();
         if (s.worker.joinable()) s.worker.join();
+        if (s.framed) s.framed->Finish();
+        s.framed.reset();
         s.shared.reset();
     }
     if (s.lost > 0) Log::Write("analytics: " + std::to_string(s.lost) + " event(s) could not be queued and were lost");
@@ -430,6 +530,7 @@ bool AnalyticsClient::Report(std::string_view name, const AnalyticsParams& param
     if (s.queue.isOpen()) {
         kept = markKey.empty() ? s.queue.Insert(e) : s.queue.InsertWithMark(e, markKey, markValue);
         if (kept) {
+            BrowserStorage::FlushSoon();  // a page's queue is durable once its storage has it
             if (s.insertFailing)
                 Log::Write("analytics: queueing works again, " + std::to_string(s.lost) + " event(s) were lost");
             s.insertFailing = false;
@@ -458,6 +559,10 @@ void AnalyticsClient::SendBufferedEvents() {
 
 std::uint64_t AnalyticsClient::FlushRequests() { return g_flushRequests; }
 
+void AnalyticsClient::Pump() {
+    if (State& s = S(); s.framed) s.framed->Pump();
+}
+
 Event<const AnalyticsEvent&>& AnalyticsClient::Reported() {
     static Event<const AnalyticsEvent&> event;
     return event;
@@ -476,6 +581,12 @@ bool AnalyticsClient::WaitUntilDelivered(double seconds) {
     State& s = S();
     if (!s.shared) return true;
     s.shared->Request();
+    if (s.framed) {
+        const auto until = Clock::now() + Seconds(seconds);
+        while (s.shared->queued.load() > 0 && Clock::now() < until)
+            if (!s.framed->Pump()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return s.shared->queued.load() <= 0;
+    }
     std::unique_lock lock(s.shared->mutex);
     return s.shared->delivered.wait_for(lock, std::chrono::duration<double>(seconds),
                                         [&] { return s.shared->queued.load() <= 0; });

@@ -48,7 +48,7 @@ struct AnalyticsEvent {
 
 // The analytics client. ReportEvent writes the event into a durable queue (SQLite,
 // analytics.db in the data dir) before it returns; delivery to the configured sink runs on a
-// worker thread, in order and in batches, and removes events only once the sink accepted
+// worker thread (or from the frame loop, see Config::delivery), in order and in batches, and removes events only once the sink accepted
 // them. Main thread only, except for the worker it owns.
 class AnalyticsClient {
 public:
@@ -63,6 +63,14 @@ public:
         double firstRetrySeconds = 2;    // doubled after each failed delivery ...
         double maxRetrySeconds = 300;    // ... up to this
         double httpTimeoutSeconds = 10;
+        // Thread: a worker of its own delivers. Frames: Pump, called once a frame, does (a
+        // page has no threads), never waiting for the sink.
+        enum class Delivery { Thread, Frames };
+#if defined(__EMSCRIPTEN__)
+        Delivery delivery = Delivery::Frames;
+#else
+        Delivery delivery = Delivery::Thread;
+#endif
     };
 
     AnalyticsClient() = delete;
@@ -89,6 +97,9 @@ public:
     static std::optional<std::string> Mark(std::string_view key);
     // Asks the worker to deliver what is queued now (it still honours a retry delay).
     static void SendBufferedEvents();
+
+    // One step of frame delivery (the engine calls it each frame); nothing with a thread.
+    static void Pump();
 
     // How many times SendBufferedEvents was called in this process (tests).
     static std::uint64_t FlushRequests();

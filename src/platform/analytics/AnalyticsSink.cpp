@@ -1,7 +1,11 @@
 #include "platform/analytics/AnalyticsSink.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
 #include <dlfcn.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +36,21 @@ Json EventJson(const AnalyticsEvent& e) {
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 SendResult Failed(std::string reason, int status = 0) { return {SendResult::Kind::Failed, status, std::move(reason)}; }
+
+// A collector's answer: 2xx takes the batch, a client error other than 408 and 429 refuses it
+// for good, anything else is tried again later.
+SendResult Answer(int code) {
+    if (code >= 200 && code < 300) return {SendResult::Kind::Accepted, code, {}};
+    const std::string reason = "HTTP " + std::to_string(code);
+    if (code >= 400 && code < 500 && code != 408 && code != 429) return {SendResult::Kind::Refused, code, reason};
+    return Failed(reason, code);
+}
+
+std::string Body(const std::vector<AnalyticsEvent>& events) {
+    Json list = Json::array();
+    for (const auto& e : events) list.push_back(EventJson(e));
+    return Dump(Json{{"events", std::move(list)}});
+}
 
 // Each event's id reaches the file once, across kills at any moment: the queue forgets a
 // batch only after this took it, so the batch a killed run was writing is sent again. Before
@@ -189,6 +208,68 @@ private:
     std::unordered_set<std::string> _held;  // ids of the last lines, until a new event comes
 };
 
+#if defined(__EMSCRIPTEN__)
+
+// The browser's fetch: the page never waits for it, so it is only started (frame delivery).
+// The collector must allow the page's origin (CORS), or every send fails.
+class HttpSink final : public AnalyticsSink {
+public:
+    HttpSink(std::string url, const std::atomic<std::int64_t>&) : _url(std::move(url)) {}
+    ~HttpSink() override {
+        if (_fetch) {
+            _fetch->userData = nullptr;
+            emscripten_fetch_close(_fetch);
+        }
+    }
+    HttpSink(const HttpSink&) = delete;
+    HttpSink& operator=(const HttpSink&) = delete;
+
+    SendResult Send(const std::vector<AnalyticsEvent>&, Clock::time_point) override {
+        return Failed("a page sends from the frame loop only");
+    }
+
+    void Start(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) override {
+        _answer.reset();
+        _body = Body(events);
+        emscripten_fetch_attr_t attr;
+        emscripten_fetch_attr_init(&attr);
+        std::strcpy(attr.requestMethod, "POST");
+        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        static const char* const headers[] = {"Content-Type", "application/json", nullptr};
+        attr.requestHeaders = headers;
+        attr.requestData = _body.data();
+        attr.requestDataSize = _body.size();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        attr.timeoutMSecs = static_cast<unsigned long>(std::max<long long>(1, left));
+        attr.userData = this;
+        attr.onsuccess = &Done;
+        attr.onerror = &Done;
+        _fetch = emscripten_fetch(&attr, _url.c_str());
+        if (!_fetch) _answer = Failed("the browser refused the request");
+    }
+
+private:
+    static void Done(emscripten_fetch_t* fetch) {
+        auto* self = static_cast<HttpSink*>(fetch->userData);
+        if (self) {
+            // Status 0: no answer at all (offline, a timeout, or a collector that does not allow
+            // this page's origin); the browser tells the page nothing more.
+            self->_answer = fetch->status == 0 ? Failed("no answer from the collector (offline, timed out or not allowed)")
+                                               : Answer(fetch->status);
+            self->_fetch = nullptr;
+        }
+        emscripten_fetch_close(fetch);
+    }
+
+    std::string _url;
+    std::string _body;  // the fetch reads it until it is done
+    emscripten_fetch_t* _fetch = nullptr;
+};
+
+void InitHttp() {}
+
+#else
+
 // libcurl is opened on first use: only the http sink needs it, and linking it would load
 // its TLS, LDAP, SSH ... libraries into every start of the game.
 struct CurlApi {
@@ -233,6 +314,8 @@ const CurlApi* Curl() {
     return api;
 }
 
+void InitHttp() { Curl(); }
+
 class HttpSink final : public AnalyticsSink {
 public:
     HttpSink(std::string url, const std::atomic<std::int64_t>& abortAt)
@@ -253,9 +336,7 @@ public:
 
     SendResult Send(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) override {
         if (!_curl || !_headers) return Failed("no HTTP client");
-        Json list = Json::array();
-        for (const auto& e : events) list.push_back(EventJson(e));
-        const std::string body = Dump(Json{{"events", std::move(list)}});
+        const std::string body = Body(events);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         const long timeoutMs = static_cast<long>(std::max<long long>(1, left));
 
@@ -282,11 +363,7 @@ public:
         if (rc != CURLE_OK) return Failed(_api->strerror(rc));
         long status = 0;
         _api->getinfo(_curl, CURLINFO_RESPONSE_CODE, &status);
-        const int code = static_cast<int>(status);
-        if (code >= 200 && code < 300) return {SendResult::Kind::Accepted, code, {}};
-        const std::string reason = "HTTP " + std::to_string(code);
-        if (code >= 400 && code < 500 && code != 408 && code != 429) return {SendResult::Kind::Refused, code, reason};
-        return Failed(reason, code);
+        return Answer(static_cast<int>(status));
     }
 
 private:
@@ -304,6 +381,8 @@ private:
     curl_slist* _headers = nullptr;
 };
 
+#endif
+
 }  // namespace
 
 std::unique_ptr<AnalyticsSink> MakeFileSink(std::filesystem::path file, std::size_t recentLines) {
@@ -314,6 +393,6 @@ std::unique_ptr<AnalyticsSink> MakeHttpSink(std::string url, const std::atomic<s
     return std::make_unique<HttpSink>(std::move(url), abortAt);
 }
 
-void InitHttpOnce() { Curl(); }
+void InitHttpOnce() { InitHttp(); }
 
 }  // namespace Platform

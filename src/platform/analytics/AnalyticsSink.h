@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/analytics/AnalyticsClient.h"
@@ -29,6 +31,15 @@ public:
     virtual ~AnalyticsSink() = default;
     // One batch, in order; gives up at `deadline`.
     virtual SendResult Send(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) = 0;
+    // Frame delivery: Start hands a batch over without waiting, Poll gives its answer once
+    // it is in (nothing until then). A sink that answers at once sends in Start.
+    virtual void Start(const std::vector<AnalyticsEvent>& events, Clock::time_point deadline) {
+        _answer = Send(events, deadline);
+    }
+    virtual std::optional<SendResult> Poll() { return std::exchange(_answer, std::nullopt); }
+
+protected:
+    std::optional<SendResult> _answer;
 };
 
 // JSON lines appended to `file`, flushed to the disk before Send returns. Each event once:
