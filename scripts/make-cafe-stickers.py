@@ -6,7 +6,6 @@ and content/sounds/collectibles/sticker_cafe_<name>.wav, in the order of collect
 Standard library only, and seeded, so running it again writes the same files.
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -15,9 +14,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-_spec = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+from script_modules import load  # noqa: E402
+
+st = load("make-stickers.py")
 
 import collectibles_cafe  # noqa: E402
 

@@ -8,7 +8,6 @@ The die-cut border, the shadow and the levelling are those of make-stickers.py. 
 library only, seeded, so running it again writes the same files.
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -16,9 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-_spec = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+from script_modules import load  # noqa: E402
+
+st = load("make-stickers.py")
 
 import collectibles_kidgarden  # noqa: E402
 

@@ -12,7 +12,6 @@ floor, facing right. Drawing helpers, the baked skeleton and the feedback pieces
 the Park's generators.
 """
 
-import importlib.util
 import json
 import math
 import os
@@ -23,16 +22,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from script_modules import load  # noqa: E402
 
-def _load(module, file):
-    found = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
-    m = importlib.util.module_from_spec(found)
-    found.loader.exec_module(m)
-    return m
-
-
-p1 = _load("park_objects_1", "make-park-objects-1.py")
-p3 = _load("park_objects_3", "make-park-objects-3.py")
+p1 = load("make-park-objects-1.py")
+p3 = load("make-park-objects-3.py")
 
 import collectible_table  # noqa: E402
 import sound_cues  # noqa: E402

@@ -11,7 +11,6 @@ Standard library only, and seeded, so running it again writes the same files. Wo
 Run scripts/make-collectible-assets.py afterwards for the stickers' data assets.
 """
 
-import importlib.util
 import json
 import math
 import os
@@ -21,16 +20,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from script_modules import load  # noqa: E402
 
-def _load(module, file):
-    found = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
-    m = importlib.util.module_from_spec(found)
-    found.loader.exec_module(m)
-    return m
-
-
-objects = _load("museum_objects", "make-museum-objects.py")
-st = _load("stickers", "make-stickers.py")
+objects = load("make-museum-objects.py")
+st = load("make-stickers.py")
 snd = st.snd
 p1 = objects.p1
 

@@ -7,7 +7,6 @@ scripts/collectibles_playground.py, which this script checks against its own lis
 Standard library only, and seeded, so running it again writes the same files.
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -16,9 +15,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-_spec = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+from script_modules import load  # noqa: E402
+
+st = load("make-stickers.py")
 
 import collectibles_playground  # noqa: E402
 

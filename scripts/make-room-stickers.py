@@ -7,7 +7,6 @@ Standard library only, and seeded, so running it again writes the same files. Dr
 the die-cut border and the sound writer are those of make-stickers.py.
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -15,9 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-_found = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_found)
-_found.loader.exec_module(st)
+from script_modules import load  # noqa: E402
+
+st = load("make-stickers.py")
 
 import collectibles_room  # noqa: E402
 

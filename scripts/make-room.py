@@ -9,7 +9,6 @@ World units: +y up, the origin of a thing where it meets the floor, facing right
 helpers (baked skeleton parts, feedback pieces) are those of the Park's generators.
 """
 
-import importlib.util
 import json
 import math
 import os
@@ -20,17 +19,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from script_modules import load  # noqa: E402
 
-def _load(module, file):
-    found = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
-    m = importlib.util.module_from_spec(found)
-    found.loader.exec_module(m)
-    return m
-
-
-p1 = _load("park_objects_1", "make-park-objects-1.py")
-p3 = _load("park_objects_3", "make-park-objects-3.py")
-snd = _load("sounds", "make-sounds.py")
+p1 = load("make-park-objects-1.py")
+p3 = load("make-park-objects-3.py")
+snd = load("make-sounds.py")
 
 import collectible_table  # noqa: E402
 import sound_cues  # noqa: E402

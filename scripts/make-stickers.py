@@ -13,7 +13,6 @@ by its outline alone.
 Run from anywhere: python3 scripts/make-stickers.py [--sheet]
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -23,16 +22,10 @@ import wave
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from script_modules import load  # noqa: E402
 
-def _load(module, file):
-    spec = importlib.util.spec_from_file_location(module, os.path.join(HERE, file))
-    m = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(m)
-    return m
-
-
-city = _load("city_art", "make-city.py")
-snd = _load("sounds", "make-sounds.py")
+city = load("make-city.py")
+snd = load("make-sounds.py")
 
 ROOT = city.ROOT
 P, fmt, smooth_closed, star_points, arc_points = city.P, city.fmt, city.smooth_closed, city.star_points, city.arc_points

@@ -6,7 +6,6 @@ collectibles_toyshop.STICKERS. Standard library only, and seeded: running it aga
 same files.
 """
 
-import importlib.util
 import math
 import os
 import random
@@ -14,9 +13,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-_spec = importlib.util.spec_from_file_location("stickers", os.path.join(HERE, "make-stickers.py"))
-st = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(st)
+from script_modules import load  # noqa: E402
+
+st = load("make-stickers.py")
 
 import collectibles_toyshop  # noqa: E402
 

@@ -7,32 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless, in the Cafe: a visit from the City and back, and a round of the
 // things to play with.
-class CafePlay : public ::testing::Test {
+class CafePlay : public PlayRun {
 protected:
-    TestSupport::ProcessResult Play(const std::string& script, bool fromTheStart) {
-        dir.Write("play.txt", script);
-        std::vector<std::string> args = {PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(),
-                                         "--data-dir", (dir.path() / "data").string(), "--seed", "3", "--size",
-                                         "1280x720"};
-        if (!fromTheStart) args.insert(args.begin() + 2, {"--scene", "Cafe"});
-        return RunProcess(args);
-    }
     std::string File(const char* name) const { return (dir.path() / name).string(); }
-    nlohmann::json Prefs(const char* dump) const {
+    nlohmann::json DumpedPrefs(const char* dump) const {
         std::ifstream in(dir.path() / dump);
         return nlohmann::json::parse(in)["prefs"];
     }
-
-    TestSupport::TempDir dir;
 };
 
 // One play with a thing: the tap, its stage reported from start to finish, the gate open again.
@@ -49,10 +36,7 @@ std::string Stage(const std::string& name, int count, int all) {
 // From the City's west end into the Cafe, three things played (each hands out the first of
 // its stickers), out through the way back: the bird stands at the Cafe's entrance.
 TEST_F(CafePlay, AVisitFromTheCityEndsAtTheCafeEntrance) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
+    auto r = Play(std::string(IntoTheCity) +
                   "click \"Rate Close\"\n"
                   "within 0.5 expect-active \"Rate Us\" false\n"
                   // the Cafe is the first door at the street's west end
@@ -77,10 +61,9 @@ TEST_F(CafePlay, AVisitFromTheCityEndsAtTheCafeEntrance) {
                       "within 1 expect-event level_start level_name=City\n"
                       "within 0.2 expect-near Bird -27 -2.3 0.05\n"
                       "within 1 expect-active enterButtonCafe true\n"
-                      "quit\n",
-                  true);
+                      "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const nlohmann::json prefs = Prefs("cafe.json");
+    const nlohmann::json prefs = DumpedPrefs("cafe.json");
     for (const char* sticker : {"sticker_cafe_icecream", "sticker_cafe_cookie", "sticker_cafe_coffee"})
         EXPECT_EQ(prefs.value(sticker, 0), 1) << sticker;
 }
@@ -103,7 +86,7 @@ TEST_F(CafePlay, ARoundOfTheCafe) {
               "within 3 expect-animation \"Party Popper\" pop\n"
               "within 4 expect-animation \"Party Popper\" popped\n"
               "quit\n";
-    auto r = Play(script, false);
+    auto r = Play(script, "Cafe");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

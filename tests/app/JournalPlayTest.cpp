@@ -1,37 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless, in the Park, on one data dir across runs. The fountain hands out
 // the penguin, then the watermelon.
-class JournalPlay : public ::testing::Test {
+class JournalPlay : public PlayRun {
 protected:
-    TestSupport::ProcessResult Play(const std::string& script, const char* size = "1280x720") {
-        dir.Write("play.txt", script);
-        return RunProcess({PIPIT_BINARY, "--headless", "--scene", "Park", "--script", (dir.path() / "play.txt").string(),
-                           "--data-dir", (dir.path() / "data").string(), "--seed", "3", "--size", size});
-    }
-    // The store's integers, by key.
-    std::map<std::string, std::string> Prefs() {
-        auto r = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::map<std::string, std::string> values;
-        std::istringstream in(r.out);
-        for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            if (type == "int") values[key] = value;
-        return values;
-    }
-
-    TestSupport::TempDir dir;
+    TestSupport::ProcessResult Play(const std::string& script) { return PlayRun::Play(script, "Park"); }
 };
 
 constexpr const char* PlayTheFountain = "wait 0.3\n"
@@ -62,7 +41,7 @@ TEST_F(JournalPlay, AStickerEarnedInTheParkIsLitInTheJournalAndTheBirdIsFreeAfte
                   "release\n"
                   "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto prefs = Prefs();
+    auto prefs = Prefs("int");
     EXPECT_EQ(prefs["sticker_penguin"], "1");
     EXPECT_EQ(prefs["sticker_penguinLastCount"], "1") << "seen in the journal";
 }
@@ -72,11 +51,11 @@ TEST_F(JournalPlay, AStickerEarnedInTheParkIsLitInTheJournalAndTheBirdIsFreeAfte
 TEST_F(JournalPlay, CountsSurviveARestart) {
     auto first = Play(std::string(PlayTheFountain) + "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(Prefs()["sticker_penguin"], "1");
+    EXPECT_EQ(Prefs("int")["sticker_penguin"], "1");
 
     auto second = Play(std::string(PlayTheFountain) + "quit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    auto prefs = Prefs();
+    auto prefs = Prefs("int");
     EXPECT_EQ(prefs["sticker_penguin"], "1");
     EXPECT_EQ(prefs["sticker_watermelon"], "1");
     EXPECT_EQ(prefs.count("sticker_penguinLastCount"), 0u) << "never shown in the journal";

@@ -1,56 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless, from its first scene: a visit of the KidGarden from the City and
 // back. The easel hands out the crayons first; the KidGarden's door in the City puts the bird
 // at (-18, -2.3).
-class KidGardenPlay : public ::testing::Test {
-protected:
-    TestSupport::ProcessResult Play(const std::string& script) {
-        dir.Write("play.txt", script);
-        return RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                           (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
-    }
-    std::map<std::string, std::string> Prefs() {
-        auto r = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::map<std::string, std::string> values;
-        std::istringstream in(r.out);
-        for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            values[key] = value;
-        return values;
-    }
-
-    TestSupport::TempDir dir;
-};
+class KidGardenPlay : public PlayRun {};
 
 // In through the City's door, three things played in a row (each one stage, counted in
 // order), a sticker earned, out through the way back: the bird stands at the KidGarden's
 // door and the City's level starts again.
 TEST_F(KidGardenPlay, AVisitPlaysThreeThingsEarnsAStickerAndEndsAtItsDoor) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
-                  "wait 0.3\n"
-                  "press-object spawnKidGarden\n"
-                  "within 6 expect-active enterButtonKidGarden true\n"
-                  "release\n"
-                  "wait 0.5\n"
-                  "click enterButtonKidGarden\n"
-                  "within 3 expect-scene KidGarden\n"
-                  "expect-event level_finish level_name=City\n"
-                  "within 1 expect-event level_start level_name=KidGarden\n"
+    auto r = Play(std::string(IntoTheCity) + "wait 0.3\n" + ThroughTheDoor("KidGarden") +
                   "wait 0.3\n"
                   "tap-object Easel\n"
                   "within 5 expect-event stage_start level_name=KidGarden stage_name=Easel stage_count=1 stage_count_all=1\n"

@@ -5,45 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
+#include "PlayRun.h"
 
 using TestSupport::RunProcess;
 
 namespace {
 
 // The real game, headless: the Museum on its own, or reached from the City as a child would.
-class MuseumPlay : public ::testing::Test {
-protected:
-    TestSupport::ProcessResult Play(const std::string& script, bool fromTheStart) {
-        dir.Write("play.txt", script);
-        std::vector<std::string> args = {PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(),
-                                         "--data-dir", (dir.path() / "data").string(), "--seed", "3",
-                                         "--size", "1280x720"};
-        if (!fromTheStart) args.insert(args.begin() + 2, {"--scene", "Museum"});
-        return RunProcess(args);
-    }
-
-    TestSupport::TempDir dir;
-};
+class MuseumPlay : public PlayRun {};
 
 // From the City's Museum door: three exhibits played (the telescope, the dinosaur in its two
 // phases, the painting), a sticker earned and counted, then out through the way back: the
 // bird is at the Museum entrance's spawn point in the City.
 TEST_F(MuseumPlay, AVisitFromTheCityEarnsAStickerAndEndsAtTheMuseumDoor) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
-                  "wait 0.3\n"
-                  "press-object spawnMuseum\n"
-                  "within 6 expect-active enterButtonMuseum true\n"
-                  "release\n"
-                  "wait 0.5\n"
-                  "click enterButtonMuseum\n"
-                  "within 3 expect-scene Museum\n"
-                  "expect-event level_finish level_name=City\n"
-                  "within 1 expect-event level_start level_name=Museum\n"
+    auto r = Play(std::string(IntoTheCity) + "wait 0.3\n" + ThroughTheDoor("Museum") +
                   "wait 0.3\n"
                   "tap-object Telescope\n"
                   "within 8 expect-event stage_start level_name=Museum stage_name=Telescope stage_count_all=1\n"
@@ -64,15 +39,14 @@ TEST_F(MuseumPlay, AVisitFromTheCityEarnsAStickerAndEndsAtTheMuseumDoor) {
                   "expect-event level_finish level_name=Museum\n"
                   "within 1 expect-event level_start level_name=City\n"
                   "within 0.2 expect-near Bird -9 -2.3 0.05\n"
-                  "quit\n",
-                  true);
+                  "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     auto prefs = RunProcess({PIPIT_BINARY, "prefs", "get", "sticker_museum_telescope", "--data-dir",
-                             (dir.path() / "data").string()});
+                             DataDir()});
     EXPECT_EQ(prefs.exitCode, 0) << prefs.err;
     EXPECT_NE(prefs.out.find('1'), std::string::npos) << prefs.out;
-    auto all = RunProcess({PIPIT_BINARY, "prefs", "list", "--data-dir", (dir.path() / "data").string()});
+    auto all = RunProcess({PIPIT_BINARY, "prefs", "list", "--data-dir", DataDir()});
     for (const char* key : {"sticker_museum_dino", "sticker_museum_palette"})
         EXPECT_NE(all.out.find(key), std::string::npos) << key << "\n" << all.out;
 }
@@ -100,7 +74,7 @@ TEST_F(MuseumPlay, ATourOfTheHall) {
     script += "tap-object \"Dinosaur Egg\"\n"
               "wait 6\n"
               "expect-no-event stage_start\n";
-    auto r = Play(script + "quit\n", false);
+    auto r = Play(script + "quit\n", "Museum");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
@@ -111,8 +85,7 @@ TEST_F(MuseumPlay, TheBirdWalksOnTheCarpet) {
                   "within 3 expect-animation Bird walk\n"
                   "tap 640 250\n"
                   "within 3 expect-animation Bird fly\n"
-                  "quit\n",
-                  false);
+                  "quit\n", "Museum");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 

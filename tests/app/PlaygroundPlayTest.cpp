@@ -3,43 +3,18 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless. The bird comes into the Playground by its exit at the west end,
 // next to the tyre swing, with the roundabout and the seesaw further east.
-class PlaygroundPlay : public ::testing::Test {
-protected:
-    TestSupport::ProcessResult Play(const std::string& script, bool fromCity) {
-        dir.Write("play.txt", script);
-        std::vector<std::string> args = {PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(),
-                                         "--data-dir", (dir.path() / "data").string(), "--seed", "3", "--size",
-                                         "1280x720"};
-        if (!fromCity) args.insert(args.begin() + 2, {"--scene", "Playground"});
-        return RunProcess(args);
-    }
-    std::map<std::string, std::string> Prefs() {
-        auto r = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::map<std::string, std::string> values;
-        std::istringstream in(r.out);
-        for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            if (type == "int") values[key] = value;
-        return values;
-    }
-
-    TestSupport::TempDir dir;
-};
+class PlaygroundPlay : public PlayRun {};
 
 std::string Stage(const std::string& stage, int count, int all) {
     return " level_name=Playground stage_name=" + stage + " stage_count=" + std::to_string(count) +
@@ -49,19 +24,7 @@ std::string Stage(const std::string& stage, int count, int all) {
 // From the City through the Playground's door, three plays (the first earns a sticker that
 // flies to the journal button), and out again: the bird is back at the Playground's entrance.
 TEST_F(PlaygroundPlay, AVisitFromTheCityPlaysThreeThingsAndEndsAtTheEntrance) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
-                  "wait 0.3\n"
-                  "press-object spawnPlayground\n"
-                  "within 6 expect-active enterButtonPlayground true\n"
-                  "release\n"
-                  "wait 0.5\n"
-                  "click enterButtonPlayground\n"
-                  "within 3 expect-scene Playground\n"
-                  "expect-event level_finish level_name=City\n"
-                  "within 1 expect-event level_start level_name=Playground\n"
+    auto r = Play(std::string(IntoTheCity) + "wait 0.3\n" + ThroughTheDoor("Playground") +
                   "wait 0.3\n"
                   "tap-object \"Tyre Swing\"\n"
                   "within 5 expect-event stage_start" + Stage("Tyre_Swing", 1, 1) +
@@ -81,10 +44,9 @@ TEST_F(PlaygroundPlay, AVisitFromTheCityPlaysThreeThingsAndEndsAtTheEntrance) {
                   "expect-event level_finish level_name=Playground\n"
                   "within 1 expect-event level_start level_name=City\n"
                   "within 0.2 expect-near Bird 9 -2.3 0.05\n"
-                  "quit\n",
-                  true);
+                  "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto prefs = Prefs();
+    auto prefs = Prefs("int");
     int earned = 0;
     for (const char* sticker : {"sneaker", "cap", "medal", "whistle", "lollipop", "bouncyball", "icecream"})
         earned += std::atoi(prefs[std::string("sticker_playground_") + sticker].c_str());
@@ -112,7 +74,7 @@ TEST_F(PlaygroundPlay, ATourOfThePlayground) {
         script += "within 20 expect-event stage_finish" + counts;
         script += "within 5 expect-gate open\n";
     }
-    auto r = Play(script + "quit\n", false);
+    auto r = Play(script + "quit\n", "Playground");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
@@ -134,8 +96,7 @@ TEST_F(PlaygroundPlay, TheWhaleRocksAndALeafFalls) {
                   "tap-object \"Leaf 0\"\n"
                   "wait 6\n"
                   "dump " + dump + "\n"
-                  "quit\n",
-                  false);
+                  "quit\n", "Playground");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dump);
     const auto state = nlohmann::json::parse(in);

@@ -1,36 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless, from its first scene: a visit of the Room from the City and back.
-class RoomPlay : public ::testing::Test {
-protected:
-    TestSupport::ProcessResult Play(const std::string& script) {
-        dir.Write("play.txt", script);
-        return RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                           (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
-    }
-    std::map<std::string, std::string> Prefs() {
-        auto r = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::map<std::string, std::string> values;
-        std::istringstream in(r.out);
-        for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            values[key] = value;
-        return values;
-    }
-
-    TestSupport::TempDir dir;
-};
+class RoomPlay : public PlayRun {};
 
 // One play with a thing the bird walks to: its stage opens and closes, and the bird is free again.
 std::string PlayWith(const std::string& object, const std::string& stage, int seconds) {
@@ -46,10 +23,7 @@ std::string PlayWith(const std::string& object, const std::string& stage, int se
 // levels and stages were reported in order, each thing's first sticker was earned and the
 // bird wears other clothes.
 TEST_F(RoomPlay, AVisitOfTheRoomEndsAtItsEntranceInTheCity) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
+    auto r = Play(std::string(IntoTheCity) +
                   "wait 0.3\n"
                   // the Room's door is off screen to the east: hold the finger at the right edge first
                   "press 1250 560\n"

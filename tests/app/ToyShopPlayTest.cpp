@@ -1,55 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
 // The real game, headless, from its first scene: into the Toy Shop from the City, three toys
 // played, and back.
-class ToyShopPlay : public ::testing::Test {
-protected:
-    TestSupport::ProcessResult Play(const std::string& script) {
-        dir.Write("play.txt", script);
-        return RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                           (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
-    }
-    // The store's integers, by key.
-    std::map<std::string, std::string> Prefs() {
-        auto r = RunProcess({PIPIT_BINARY, "prefs", "--data-dir", (dir.path() / "data").string(), "list"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::map<std::string, std::string> values;
-        std::istringstream in(r.out);
-        for (std::string key, type, value; std::getline(in, key, '\t') && std::getline(in, type, '\t') && std::getline(in, value);)
-            if (type == "int") values[key] = value;
-        return values;
-    }
-
-    TestSupport::TempDir dir;
-};
+class ToyShopPlay : public PlayRun {};
 
 // Each toy is played from where the last left the bird; the train carries it along its track,
 // so the bird is checked to have ridden there. Every toy hands out its first sticker.
 TEST_F(ToyShopPlay, AVisitPlaysThreeToysEarnsStickersAndEndsAtTheEntrance) {
-    auto r = Play("within 7 expect-scene City\n"
-                  "wait 0.2\n"
-                  "tap 640 360\n"
-                  "within 4 expect-event level_start level_name=City\n"
-                  "wait 0.3\n"
-                  "press-object spawnToyShop\n"
-                  "within 6 expect-active enterButtonToyShop true\n"
-                  "release\n"
-                  "wait 0.5\n"
-                  "click enterButtonToyShop\n"
-                  "within 3 expect-scene ToyShop\n"
-                  "expect-event level_finish level_name=City\n"
-                  "within 1 expect-event level_start level_name=ToyShop\n"
+    auto r = Play(std::string(IntoTheCity) + "wait 0.3\n" + ThroughTheDoor("ToyShop") +
                   "wait 0.3\n"
                   "tap-object jackInTheBox\n"
                   "within 6 expect-event stage_start level_name=ToyShop stage_name=Jack_In_The_Box stage_count=1\n"
@@ -78,7 +42,7 @@ TEST_F(ToyShopPlay, AVisitPlaysThreeToysEarnsStickersAndEndsAtTheEntrance) {
                   "within 1 expect-active enterButtonToyShop true\n"
                   "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto prefs = Prefs();
+    auto prefs = Prefs("int");
     for (const char* key : {"sticker_toyshop_jack", "sticker_toyshop_train", "sticker_toyshop_coin"})
         EXPECT_EQ(prefs[key], "1") << key;
 }

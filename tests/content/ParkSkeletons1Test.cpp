@@ -3,74 +3,36 @@
 #include <string>
 
 #include "SkeletonLoops.h"
-#include "platform/Content.h"
-#include "platform/skeleton/SkeletonData.h"
-#include "platform/skeleton/SkeletonPose.h"
 
 using namespace Platform;
 
 namespace {
 
-const SkeletonData* LoadPark(const std::string& name) {
-    Content::SetRoot(PIPIT_SOURCE_CONTENT);
-    std::string error;
-    const SkeletonData* data = SkeletonData::LoadResource("skeletons/park/" + name + ".json", error);
-    EXPECT_TRUE(data) << error;
-    return data;
-}
+const SkeletonData* LoadPark(const std::string& name) { return SkeletonLoops::Load("skeletons/park/" + name + ".json"); }
 
-using SkeletonLoops::ExpectSamePose;
-using SkeletonLoops::PoseAt;
+using SkeletonLoops::Clip;
 
-struct Clip {
-    const char* skeleton;
-    const char* animation;
-    float duration;
-    bool exact;        // the game's timing is built on this length
-    bool loop;         // the last pose is the first
-    const char* into;  // a one-shot ends in this loop's first pose, so the hand-over does not jump
-};
-
-// Lengths marked exact are the ones scenes and the bird's own animations are timed against.
+// Lengths given exactly are the ones scenes and the bird's own animations are timed against.
 constexpr Clip Clips[] = {
-    {"swing", "idle", 2.0f, false, true, nullptr},
-    {"swing", "swing", 3.0f, true, false, "idle"},
-    {"boat", "idle", 2.4f, false, true, nullptr},
-    {"boat", "paddle", 2.0f, false, false, "idle"},
-    {"fountain", "idle", 2.0f, false, true, nullptr},
-    {"fountain", "spray", 1.0f, true, true, nullptr},
-    {"duck", "idle", 2.0f, false, true, nullptr},
-    {"duck", "quack", 1.2f, false, false, "idle"},
-    {"duck", "dive", 2.0f, false, false, "idle"},
-    {"duck", "flap", 1.5f, false, false, "idle"},
-    {"bench", "idle", 2.0f, false, true, nullptr},
-    {"cat", "sleep", 3.0f, false, true, nullptr},
-    {"cat", "wake", 5.0f, true, false, "sleep"},
-    {"slide", "idle", 2.0f, false, true, nullptr},
-    {"slide", "wobble", 1.4f, true, false, nullptr},
-    {"slide", "whoosh", 1.0f, false, false, "idle"},
+    {"swing", "idle", 2.0f, 0.1f + 1e-4f, true, nullptr},
+    {"swing", "swing", 3.0f, 0, false, "idle"},
+    {"boat", "idle", 2.4f, 0.1f + 1e-4f, true, nullptr},
+    {"boat", "paddle", 2.0f, 0.1f + 1e-4f, false, "idle"},
+    {"fountain", "idle", 2.0f, 0.1f + 1e-4f, true, nullptr},
+    {"fountain", "spray", 1.0f, 0, true, nullptr},
+    {"duck", "idle", 2.0f, 0.1f + 1e-4f, true, nullptr},
+    {"duck", "quack", 1.2f, 0.1f + 1e-4f, false, "idle"},
+    {"duck", "dive", 2.0f, 0.1f + 1e-4f, false, "idle"},
+    {"duck", "flap", 1.5f, 0.1f + 1e-4f, false, "idle"},
+    {"bench", "idle", 2.0f, 0.1f + 1e-4f, true, nullptr},
+    {"cat", "sleep", 3.0f, 0.1f + 1e-4f, true, nullptr},
+    {"cat", "wake", 5.0f, 0, false, "sleep"},
+    {"slide", "idle", 2.0f, 0.1f + 1e-4f, true, nullptr},
+    {"slide", "wobble", 1.4f, 0, false, nullptr},
+    {"slide", "whoosh", 1.0f, 0.1f + 1e-4f, false, "idle"},
 };
 
-TEST(ParkSkeletons1, AnimationsHaveTheirNamesLengthsAndSeams) {
-    for (const Clip& clip : Clips) {
-        SCOPED_TRACE(std::string(clip.skeleton) + "#" + clip.animation);
-        const SkeletonData* data = LoadPark(clip.skeleton);
-        ASSERT_TRUE(data);
-        const AnimationData* animation = data->FindAnimation(clip.animation);
-        ASSERT_TRUE(animation);
-        if (clip.exact)
-            EXPECT_FLOAT_EQ(animation->duration, clip.duration);
-        else
-            EXPECT_NEAR(animation->duration, clip.duration, 0.1f + 1e-4f);
-        const SkeletonPose end = PoseAt(*data, *animation, animation->duration);
-        if (clip.loop) ExpectSamePose(*data, PoseAt(*data, *animation, 0), end);
-        if (clip.into) {
-            const AnimationData* next = data->FindAnimation(clip.into);
-            ASSERT_TRUE(next);
-            ExpectSamePose(*data, PoseAt(*data, *next, 0), end);
-        }
-    }
-}
+TEST(ParkSkeletons1, AnimationsHaveTheirNamesLengthsAndSeams) { SkeletonLoops::ExpectClips("skeletons/park/", Clips); }
 
 // The bird rides the seat with its own copy of this table, about a pivot 2.1 above its feet.
 TEST(ParkSkeletons1, SwingSeatFollowsTheBirdsTable) {

@@ -4,34 +4,25 @@
 #include <string>
 
 #include "SkeletonLoops.h"
-#include "platform/Content.h"
-#include "platform/skeleton/SkeletonData.h"
 
 using namespace Platform;
 
 namespace {
 
-const SkeletonData* Load(const std::string& file) {
-    std::string error;
-    const SkeletonData* data = SkeletonData::LoadResource(file, error);
-    EXPECT_TRUE(data) << error;
-    return data;
-}
+using SkeletonLoops::Seam;
 
 // Every idle of the shop's toys and its ambient motion loops without a jump.
 TEST(ToyShopSkeletons, EveryIdleLoops) {
-    Content::SetRoot(PIPIT_SOURCE_CONTENT);
     const auto folder = std::filesystem::path(PIPIT_SOURCE_CONTENT) / "skeletons" / "toyshop";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string file = "skeletons/toyshop/" + entry.path().filename().string();
         SCOPED_TRACE(file);
-        const SkeletonData* data = Load(file);
+        const SkeletonData* data = SkeletonLoops::Load(file);
         if (!data) continue;
         const AnimationData* idle = data->FindAnimation("idle");
         ASSERT_TRUE(idle) << "no idle";
-        SkeletonLoops::ExpectSamePose(*data, SkeletonLoops::PoseAt(*data, *idle, 0),
-                                      SkeletonLoops::PoseAt(*data, *idle, idle->duration));
+        SkeletonLoops::ExpectMeets(*data, *idle, *idle);
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -41,12 +32,6 @@ TEST(ToyShopSkeletons, EveryIdleLoops) {
 // where its idle (or the next play of its round) starts, and the rocking horse's timed loop
 // closes on itself.
 TEST(ToyShopSkeletons, PlaysHandOverWithoutAJump) {
-    Content::SetRoot(PIPIT_SOURCE_CONTENT);
-    struct Seam {
-        const char* skeleton;
-        const char* before;
-        const char* after;
-    };
     const Seam seams[] = {
         {"jack", "idle", "pop"},          {"jack", "pop", "idle"},
         {"train", "idle", "ride"},        {"train", "ride", "idle"},
@@ -60,16 +45,7 @@ TEST(ToyShopSkeletons, PlaysHandOverWithoutAJump) {
         {"teddy", "wave", "idle"},        {"tops", "idle", "spin"},          {"tops", "spin", "idle"},
         {"gift", "open", "opened"},
     };
-    for (const Seam& seam : seams) {
-        SCOPED_TRACE(std::string(seam.skeleton) + ": " + seam.before + " -> " + seam.after);
-        const SkeletonData* data = Load("skeletons/toyshop/" + std::string(seam.skeleton) + ".json");
-        if (!data) continue;
-        const AnimationData* before = data->FindAnimation(seam.before);
-        const AnimationData* after = data->FindAnimation(seam.after);
-        ASSERT_TRUE(before && after);
-        SkeletonLoops::ExpectSamePose(*data, SkeletonLoops::PoseAt(*data, *before, before->duration),
-                                      SkeletonLoops::PoseAt(*data, *after, 0));
-    }
+    SkeletonLoops::ExpectSeamsMeet("skeletons/toyshop/", seams);
 }
 
 }  // namespace
