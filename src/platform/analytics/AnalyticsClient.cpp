@@ -183,8 +183,10 @@ public:
             if (!retrying) {
                 delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
             } else {
-                retryAt = Clock::now() + Seconds(delay);
-                delay = std::min(delay * 2, _config.maxRetrySeconds);
+                // A collector's Retry-After lengthens the wait, never beyond the longest one.
+                const double wait = std::min(std::max(delay, _retryAfter), _config.maxRetrySeconds);
+                retryAt = Clock::now() + Seconds(wait);
+                delay = std::min(std::max(delay * 2, wait), _config.maxRetrySeconds);
             }
             _queue.Checkpoint(false);
         }
@@ -210,7 +212,7 @@ private:
                 _shared.Removed(n);
             }
             rows.clear();
-            if (!_queue.Read(_sentThrough, _config.batchSize, rows)) return Failing("cannot read the queue: " + _queue.error());
+            if (!_queue.Read(_sentThrough, _batchLimit, rows)) return Failing("cannot read the queue: " + _queue.error());
             if (rows.empty()) {
                 if (_failing) Log::Write("analytics: delivery works again");
                 _failing = false;
@@ -225,7 +227,15 @@ private:
                 auto deadline = Clock::now() + Seconds(_config.httpTimeoutSeconds);
                 if (last) deadline = std::min(deadline, closeDeadline);
                 const SendResult r = _sink->Send(events, deadline);
+                _retryAfter = r.retryAfterSeconds;
                 if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
+                if (r.kind == SendResult::Kind::Refused && r.status == 413 && rows.size() > 1) {
+                    // Too large for the collector: halves from now on, in the same order.
+                    _batchLimit = std::max<std::int64_t>(1, static_cast<std::int64_t>(rows.size()) / 2);
+                    Log::Write("analytics: the collector found a batch too large (HTTP 413); batches of " +
+                               std::to_string(_batchLimit) + " from now on");
+                    continue;
+                }
                 FaultPoint::Reach("analytics-before-delete");
                 if (r.kind == SendResult::Kind::Refused)
                     Log::Write("analytics: the collector refused a batch for good (HTTP " + std::to_string(r.status) +
@@ -249,6 +259,8 @@ private:
     std::int64_t _sentThrough = 0;
     std::int64_t _deletedThrough = 0;
     bool _failing = false;
+    std::int64_t _batchLimit = _config.batchSize;
+    double _retryAfter = 0;
 };
 
 struct State {

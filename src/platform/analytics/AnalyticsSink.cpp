@@ -286,7 +286,13 @@ public:
         if (code >= 200 && code < 300) return {SendResult::Kind::Accepted, code, {}};
         const std::string reason = "HTTP " + std::to_string(code);
         if (code >= 400 && code < 500 && code != 408 && code != 429) return {SendResult::Kind::Refused, code, reason};
-        return Failed(reason, code);
+        SendResult failed = Failed(reason, code);
+#if LIBCURL_VERSION_NUM >= 0x074200
+        curl_off_t retryAfter = 0;
+        if (_api->getinfo(_curl, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+            failed.retryAfterSeconds = static_cast<double>(retryAfter);
+#endif
+        return failed;
     }
 
 private:
