@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: bootstrap build run install test bench clean
+.PHONY: bootstrap build run install test bench fuzz clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -31,6 +31,13 @@ bench: bootstrap
 	@cmake --preset release -DPIPIT_BENCH=ON >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target pipit_bench
 	@./build/release/pipit_bench $(ARGS)
+
+# Each libFuzzer target for SECONDS (default 60), seeded with the shipped files.
+SECONDS ?= 60
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@fuzz/run $(SECONDS)
 
 clean:
 	rm -rf build
