@@ -129,7 +129,7 @@ TEST_F(DamagedData, EachDamagedFileMeansDefaultsAndOneLineNamingIt) {
         Damage damage;
         As as;
         std::vector<const char*> logged;  // each on exactly one line, which names the file
-        int levelCount;                   // 2: the stored counters were read; 1: defaults
+        int levelCount;                   // 2: the stored counters were read (if only read); 1: defaults
     } cases[] = {
         {"empty store", "prefs.db", empty, As::Owner, {}, 1},  // what a fresh store is
         {"truncated store", "prefs.db", truncated, As::Owner, {prefsAside}, 1},
@@ -137,7 +137,7 @@ TEST_F(DamagedData, EachDamagedFileMeansDefaultsAndOneLineNamingIt) {
         {"garbage store", "prefs.db", garbage, As::Owner, {prefsAside}, 1},
         {"store header only", "prefs.db", headerOnly, As::Owner, {prefsAside}, 1},
         {"directory for the store", "prefs.db", directory, As::Owner, {prefsMemory}, 1},
-        {"read-only store", "prefs.db", readOnlyFile, As::Other, {prefsMemory}, 1},
+        {"read-only store", "prefs.db", readOnlyFile, As::Other, {prefsMemory}, 2},
         {"empty queue", "analytics.db", empty, As::Owner, {}, 2},
         {"truncated queue", "analytics.db", truncated, As::Owner, {queueAside}, 2},
         {"queue with bit flips", "analytics.db", FlipBits, As::Owner, {queueAside}, 2},
@@ -145,8 +145,8 @@ TEST_F(DamagedData, EachDamagedFileMeansDefaultsAndOneLineNamingIt) {
         {"queue header only", "analytics.db", headerOnly, As::Owner, {queueAside}, 2},
         {"directory for the queue", "analytics.db", directory, As::Owner, {queueMemory}, 2},
         {"read-only queue", "analytics.db", readOnlyFile, As::Other, {queueMemory}, 2},
-        {"read-only data dir", "prefs.db", readOnlyDir, As::Other, {prefsMemory, queueMemory, "log: cannot open"}, 1},
-        {"full disk", "prefs.db", none, As::FullDisk, {prefsMemory, queueMemory}, 1},
+        {"read-only data dir", "prefs.db", readOnlyDir, As::Other, {prefsMemory, queueMemory, "log: cannot open"}, 2},
+        {"full disk", "prefs.db", none, As::FullDisk, {prefsMemory, queueMemory}, 2},
     };
     const bool root = ::geteuid() == 0;
     for (const auto& c : cases) {
