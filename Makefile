@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: bootstrap build run install test bench clean web web-test
+.PHONY: bootstrap build run install test bench fuzz clean web web-test
 
 bootstrap:
 	@scripts/bootstrap
@@ -44,6 +44,13 @@ web:
 # The page in headless Chromium, served from 127.0.0.1.
 web-test: web
 	@scripts/web-test build/web
+
+# Each libFuzzer target for SECONDS (default 60), seeded with the shipped files.
+SECONDS ?= 60
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@fuzz/run $(SECONDS)
 
 clean:
 	rm -rf build

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/GlobalData.h"
+#include "analytics/OnQuitLevelFinishSender.h"
 #include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -52,6 +53,9 @@ void EventSender::SendLevelStart() {
     level_start_time = Platform::Time::time();
     LogWithNumber("StartTime", RoundHalfEven(level_start_time));
     Report("level_start", LevelParams(), true);
+    // Before the level counts as open: a kill before the first autosave must not carry over
+    // the finish of the level before, which was already reported.
+    OnQuitLevelFinishSender::last_level_finish_parametrs(LevelParams().Set("time", RoundHalfEven(0.0)));
     Platform::PlayerPrefs::SetInt(kLevelStartSent, 1);
 }
 
@@ -60,7 +64,13 @@ void EventSender::SendLevelFinish() {
     const double d = Platform::Time::time() - level_start_time;
     LogWithNumber("Time since level load:", RoundHalfEven(Platform::Time::timeSinceLevelLoad()));
     LogWithNumber("Level duration", RoundHalfEven(d));
-    Report("level_finish", FinishParams(d), true);
+    // Stored and marked as the carried-over finish is, so a kill before the level is closed
+    // neither loses it nor reports it again at the next start.
+    const Params params = FinishParams(d);
+    const std::string text = OnQuitLevelFinishSender::ToText(params);
+    Platform::PlayerPrefs::SetString(OnQuitLevelFinishSender::Key, text);
+    AnalyticsClient::ReportEventWithMark("level_finish", params, OnQuitLevelFinishSender::SentMark, text);
+    AnalyticsClient::SendBufferedEvents();
     CloseLevel();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/EventSender.h"
+#include "platform/FaultPoint.h"
 #include "platform/GameObject.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -114,7 +115,9 @@ void OnQuitLevelFinishSender::StartAutoSave() {
 }
 
 void OnQuitLevelFinishSender::Save() {
-    if (Platform::SceneManager::ActiveSceneIndex() != 0) last_level_finish_parametrs(EventSender::GetFinishParametrs());
+    if (Platform::SceneManager::ActiveSceneIndex() == 0) return;
+    Platform::FaultPoint::Reach("level-finish-save");
+    last_level_finish_parametrs(EventSender::GetFinishParametrs());
 }
 
 Platform::Routine OnQuitLevelFinishSender::AutoSave() {

@@ -9,7 +9,8 @@ namespace Platform::FaultPoint {
 // the process with SIGKILL the first time it passes NAME, PIPIT_FAULT=NAME@N the Nth time.
 // Unarmed, a pass costs one getenv. Points: analytics-sink-mid-write (the file sink wrote
 // half its batch), analytics-sink-before-fsync, analytics-before-delete (a sink took a
-// batch that is still queued).
+// batch that is still queued), scene-load (the old scene unloaded, the store's checkpoint
+// started, the new scene not yet adopted); the game adds its own.
 
 // True when this pass of `name` is the one to die at; the caller may do part of its work
 // and then calls Kill. Counts a pass.

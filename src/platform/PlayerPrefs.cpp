@@ -287,6 +287,20 @@ void CloseLocked(State& s) {
     s.conn.Close();
 }
 
+// A store that cannot be written (read-only, a full disk) may still be read: its values are
+// kept in memory rather than lost. The main file only, as it was last checkpointed.
+void ReadWhatCanBeRead(const std::filesystem::path& path, Cache& cache) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + path.string() + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        Cache loaded;
+        if (Load(db, loaded).outcome == Outcome::Ok) cache = std::move(loaded);
+    }
+    sqlite3_close(db);
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) {
@@ -303,6 +317,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir, Recovery recovery) 
     const bool ok = Sqlite::OpenSettingAside(path, {"prefs", "store", "working in memory only"},
                                              recovery == Recovery::SetAside,
                                              [&] { return TryOpen(path, s.conn, s.cache); });
+    if (!ok) ReadWhatCanBeRead(path, s.cache);
     s.file = path;
     // The game's: the log starts now, at the start, rather than syncing in a frame's first write.
     if (ok && s.conn.db && recovery == Recovery::SetAside) Sqlite::RestartLog(s.conn.db);

@@ -1,5 +1,6 @@
 #include "platform/SceneManager.h"
 
+#include "platform/FaultPoint.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProjectSettings.h"
@@ -86,6 +87,7 @@ bool SceneManager::Build(const std::string& name) {
 void SceneManager::Activate() {
     _world.UnloadScenes();
     PlayerPrefs::CheckpointInBackground();  // a scene change runs inside a frame
+    FaultPoint::Reach("scene-load");        // the old scene gone, the new one not yet in
     _activeName = _stagedName;
     _activeIndex = ProjectSettings::SceneIndex(_stagedName);
     int handle = _world.NewSceneHandle();

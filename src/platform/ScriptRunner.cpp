@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
@@ -31,6 +32,24 @@ bool ParseFloat(const std::string& s, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
     return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+// A script waits at most this long on one line, so a wait's frames always fit a long.
+constexpr float kMaxWaitSeconds = 1e6f;
+
+bool ParseSeconds(const std::string& s, float& out) {
+    return ParseFloat(s, out) && out >= 0 && out <= kMaxWaitSeconds;
+}
+
+// A finger of the touch screen: 0 up to the last one it tells apart; none given is the first.
+bool ParseFinger(const ScriptRunner::Line& line, std::size_t at, int& out, std::string& error) {
+    out = 0;
+    if (line.args.size() <= at) return true;
+    const std::string& s = line.args[at];
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec == std::errc() && end == s.data() + s.size() && out >= 0 && out < InputDevices::MaxTouches) return true;
+    error = "expected a finger, 0 to " + std::to_string(InputDevices::MaxTouches - 1);
+    return false;
 }
 
 bool ParsePoint(const ScriptRunner::Line& line, std::size_t first, Vector2& out, std::string& error) {
@@ -307,14 +326,14 @@ void ScriptRunner::RegisterBuiltins() {
 
     c["wait"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
                      float seconds;
-                     if (!ParseFloat(l.args[0], seconds) || seconds < 0) return e = "expected seconds", false;
+                     if (!ParseSeconds(l.args[0], seconds)) return e = "expected seconds, 0 to 1000000", false;
                      // Whole frames of 1/60 s; a tiny epsilon so 0.5 is 30 frames, not 31.
                      r.WaitFrames(static_cast<long>(std::ceil(seconds / Engine::FixedStep - 1e-6)));
                      return true;
                  }};
     c["within"] = {2, -1, [](ScriptRunner& r, const Line& l, std::string& e) {
                        float seconds;
-                       if (!ParseFloat(l.args[0], seconds) || seconds < 0) return e = "expected seconds", false;
+                       if (!ParseSeconds(l.args[0], seconds)) return e = "expected seconds, 0 to 1000000", false;
                        if (!l.args[1].starts_with("expect-")) return e = "only an expect- command can wait", false;
                        Line inner{l.number, l.args[1], {l.args.begin() + 2, l.args.end()}};
                        return r.RunLine(inner, e);
@@ -384,18 +403,22 @@ void ScriptRunner::RegisterBuiltins() {
     // A finger instead of the mouse: touch-press X Y [FINGER], touch-move X Y [FINGER], touch-release [FINGER].
     c["touch-press"] = {2, 3, [](ScriptRunner& r, const Line& l, std::string& e) {
                             Vector2 p;
-                            if (!ParsePoint(l, 0, p, e)) return false;
-                            FeedPointer(r, PK::Down, p, PD::Touch, l.args.size() > 2 ? std::atoi(l.args[2].c_str()) : 0);
+                            int finger;
+                            if (!ParsePoint(l, 0, p, e) || !ParseFinger(l, 2, finger, e)) return false;
+                            FeedPointer(r, PK::Down, p, PD::Touch, finger);
                             return true;
                         }};
     c["touch-move"] = {2, 3, [](ScriptRunner& r, const Line& l, std::string& e) {
                            Vector2 p;
-                           if (!ParsePoint(l, 0, p, e)) return false;
-                           FeedPointer(r, PK::Move, p, PD::Touch, l.args.size() > 2 ? std::atoi(l.args[2].c_str()) : 0);
+                           int finger;
+                           if (!ParsePoint(l, 0, p, e) || !ParseFinger(l, 2, finger, e)) return false;
+                           FeedPointer(r, PK::Move, p, PD::Touch, finger);
                            return true;
                        }};
-    c["touch-release"] = {0, 1, [](ScriptRunner& r, const Line& l, std::string&) {
-                              FeedPointer(r, PK::Up, g_pointer.last, PD::Touch, l.args.empty() ? 0 : std::atoi(l.args[0].c_str()));
+    c["touch-release"] = {0, 1, [](ScriptRunner& r, const Line& l, std::string& e) {
+                              int finger;
+                              if (!ParseFinger(l, 0, finger, e)) return false;
+                              FeedPointer(r, PK::Up, g_pointer.last, PD::Touch, finger);
                               return true;
                           }};
     c["press-object"] = {1, 1, [](ScriptRunner& r, const Line& l, std::string& e) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,6 +107,57 @@ TEST(OpenURL, StartsTheOpenerWithTheAddressAsOneArgumentAndNoShell) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("cannot start the system's opener"), std::string::npos);
     Application::SetOpener("xdg-open");
+}
+
+// The real opener's name looked up on PATH, with a fake first on it that logs every call: only
+// the allowed addresses reach it, each as its one argument, and nothing a shell would run.
+TEST(OpenURL, HostileAddressesNeverReachTheSystemsOpener) {
+    TestSupport::TempDir dir;
+    const auto calls = dir.path() / "calls.txt";
+    const auto mark = dir.path() / "mark";
+    std::filesystem::create_directories(dir.path() / "bin");
+    dir.Write("bin/xdg-open", "#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$1\"; } >> '" + calls.string() + "'\n");
+    std::filesystem::permissions(dir.path() / "bin/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ASSERT_EQ(setenv("PATH", ((dir.path() / "bin").string() + ":" + oldPath).c_str(), 1), 0);
+    Application::SetOpener("xdg-open");
+    Application::SetOpenURLEnabled(true);
+
+    const std::string touch = "touch${IFS}" + mark.string();
+    const struct {
+        std::string url;
+        bool opened;
+    } cases[] = {
+        {"https://pipit.example/privacy", true},
+        {"mailto:support@pipit.example", true},
+        {"https://pipit.example/;" + touch, true},
+        {"https://pipit.example/$(" + touch + ")", true},
+        {"https://pipit.example/`" + touch + "`|" + touch + "&&" + touch, true},
+        {"file:///etc/passwd", false},
+        {"FILE:///etc/passwd", false},
+        {"javascript:alert(document.cookie)", false},
+        {"-https://pipit.example/", false},
+        {"--help", false},
+        {";" + touch, false},
+        {"$(" + touch + ")", false},
+        {"https://pipit.example/ " + touch, false},
+        {"https://pipit.example/\r\n" + touch, false},
+        {std::string("https://pipit.example/\0;", 24) + touch, false},
+        {"https://pipit.example/\x1b[2J", false},
+        {"https://pipit.example/" + std::string(10 * 1024, 'a'), false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"xdg-open", false},
+    };
+    std::string expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 80));
+        EXPECT_EQ(Application::OpenURL(c.url), c.opened);
+        Application::WaitForOpeners();
+        if (c.opened) expected += "1\n" + c.url + "\n";
+    }
+    ASSERT_EQ(setenv("PATH", oldPath.c_str(), 1), 0);
+    EXPECT_EQ(TestSupport::ReadFile(calls), expected);
+    EXPECT_FALSE(std::filesystem::exists(mark)) << "a shell ran part of an address";
 }
 
 }  // namespace

@@ -238,9 +238,11 @@ private:
             _retrying = false;
             _delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
         } else {
+            // A collector's Retry-After lengthens the wait, never beyond the longest one.
+            const double wait = std::min(std::max(_delay, _retryAfter), _config.maxRetrySeconds);
             _retrying = true;
-            _retryAt = Clock::now() + Seconds(_delay);
-            _delay = std::min(_delay * 2, _config.maxRetrySeconds);
+            _retryAt = Clock::now() + Seconds(wait);
+            _delay = std::min(std::max(_delay * 2, wait), _config.maxRetrySeconds);
         }
         _queue.Checkpoint(false);
     }
@@ -283,7 +285,7 @@ private:
                 BrowserStorage::FlushSoon();
             }
             _rows.clear();
-            if (!_queue.Read(_sentThrough, _config.batchSize, _rows)) {
+            if (!_queue.Read(_sentThrough, _batchLimit, _rows)) {
                 Failing("cannot read the queue: " + _queue.error());
                 return Batch::Failed;
             }
@@ -312,7 +314,16 @@ private:
 
     // The sink's answer to the batch out; false when it failed (the batch stays queued).
     bool Answered(const SendResult& r) {
+        _retryAfter = r.retryAfterSeconds;
         if (r.kind == SendResult::Kind::Failed) return Failing(r.reason);
+        if (r.kind == SendResult::Kind::Refused && r.status == 413 && _rows.size() > 1) {
+            // Too large for the collector: halves from now on, in the same order (the batch
+            // stays unsent and is read again in the smaller size).
+            _batchLimit = std::max<std::int64_t>(1, static_cast<std::int64_t>(_rows.size()) / 2);
+            Log::Write("analytics: the collector found a batch too large (HTTP 413); batches of " +
+                       std::to_string(_batchLimit) + " from now on");
+            return true;
+        }
         FaultPoint::Reach("analytics-before-delete");
         if (r.kind == SendResult::Kind::Refused)
             Log::Write("analytics: the collector refused a batch for good (HTTP " + std::to_string(r.status) +
@@ -342,6 +353,8 @@ private:
     bool _out = false;       // frame delivery: a batch is with the sink
     Clock::time_point _retryAt{};
     double _delay = std::min(_config.firstRetrySeconds, _config.maxRetrySeconds);
+    std::int64_t _batchLimit = _config.batchSize;  // halved by a collector's 413
+    double _retryAfter = 0;                        // of the last answer
 };
 
 struct State {

@@ -363,7 +363,14 @@ public:
         if (rc != CURLE_OK) return Failed(_api->strerror(rc));
         long status = 0;
         _api->getinfo(_curl, CURLINFO_RESPONSE_CODE, &status);
-        return Answer(static_cast<int>(status));
+        SendResult answer = Answer(static_cast<int>(status));
+#if LIBCURL_VERSION_NUM >= 0x074200
+        curl_off_t retryAfter = 0;
+        if (answer.kind == SendResult::Kind::Failed && _api->getinfo(_curl, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK &&
+            retryAfter > 0)
+            answer.retryAfterSeconds = static_cast<double>(retryAfter);
+#endif
+        return answer;
     }
 
 private:

@@ -22,6 +22,7 @@ struct SendResult {
     } kind = Kind::Accepted;
     int status = 0;      // the HTTP status, when there was one
     std::string reason;  // for the log: never holds the address
+    double retryAfterSeconds = 0;  // the collector's Retry-After, when it gave one
 };
 
 // Where delivered events go. Runs on the worker thread only.

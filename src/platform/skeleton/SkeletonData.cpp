@@ -618,6 +618,19 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
 
     std::string text;
     if (!Content::ReadText(path, text, why, Content::MaxJsonBytes)) return fail(why);
+    auto data = FromText(text, path, error);
+    return data ? cache.Keep(path, std::move(data)) : nullptr;
+}
+
+std::unique_ptr<SkeletonData> SkeletonData::FromText(std::string_view text, std::string_view path, std::string& error) {
+    std::string file = "content/";
+    file.append(path);
+    auto fail = [&](std::string_view why) {
+        error = file;
+        error.append(": ").append(why);
+        return nullptr;
+    };
+    std::string why;
     JsonTree tree;
     try {
         tree.Parse(text);
@@ -637,7 +650,7 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
         error = reader.error();
         return nullptr;
     }
-    return cache.Keep(path, std::move(data));
+    return data;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -129,6 +130,8 @@ public:
     static constexpr std::string_view ResourceKind = "skeleton";
     // nullptr with `error` naming the file and the field when the file cannot be used.
     static const SkeletonData* LoadResource(std::string_view path, std::string& error);
+    // The same from text already read, uncached; `path` names it in messages.
+    static std::unique_ptr<SkeletonData> FromText(std::string_view text, std::string_view path, std::string& error);
 
     const std::string& path() const { return _path; }
     const std::vector<BoneData>& bones() const { return _bones; }

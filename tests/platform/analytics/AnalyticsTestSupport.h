@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,9 +51,23 @@ public:
         std::string contentType;
         std::string body;
         int status = 0;
+        std::chrono::steady_clock::time_point at;  // when it arrived
     };
+    // How one request is answered: a status (0 hangs up without one), after a delay.
+    struct Reply {
+        int status = 200;
+        std::string headers;  // extra header lines, each ending in \r\n
+        double delaySeconds = 0;
+    };
+    // Called with the request and the number of requests before it.
+    using Policy = std::function<Reply(const Request&, std::size_t)>;
 
-    explicit TinyCollector(std::vector<int> statuses) : _statuses(std::move(statuses)) {
+    explicit TinyCollector(std::vector<int> statuses)
+        : TinyCollector(Policy([statuses = std::move(statuses)](const Request&, std::size_t n) {
+              return Reply{statuses.empty() ? 200 : statuses[std::min(n, statuses.size() - 1)], {}, 0};
+          })) {}
+
+    explicit TinyCollector(Policy policy) : _policy(std::move(policy)) {
         _listen = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -135,18 +150,24 @@ private:
         std::string body = data.substr(headEnd + 4);
         while (body.size() < want)
             if (!ReadMore(fd, body)) return;
-        Request r{head.substr(0, head.find("\r\n")), Header(head, "content-type"), body, 0};
+        Request r{head.substr(0, head.find("\r\n")), Header(head, "content-type"), body, 0,
+                  std::chrono::steady_clock::now()};
+        Reply answer;
         {
             std::lock_guard lock(_mutex);
-            r.status = _statuses.empty() ? 200 : _statuses[std::min(_requests.size(), _statuses.size() - 1)];
+            answer = _policy(r, _requests.size());
+            r.status = answer.status;
             _requests.push_back(r);
         }
-        const std::string reply = "HTTP/1.1 " + std::to_string(r.status) +
-                                  " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        [[maybe_unused]] const ssize_t sent = ::write(fd, reply.data(), reply.size());
+        if (answer.delaySeconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
+        if (answer.status == 0) return;  // hung up
+        const std::string reply = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\n" + answer.headers +
+                                  "Content-Length: 0\r\nConnection: close\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
-    std::vector<int> _statuses;
+    Policy _policy;
     int _listen = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};
