@@ -1470,7 +1470,10 @@ def main():
                 "soft shadow below, centred and at most about 230 pixels across. Its sound is "
                 "`sounds/collectibles/sticker_<name>.wav` (mono, 16-bit, %d Hz, levelled as every other "
                 "sound of the game); the clip's name, `sticker_<name>`, is the key its counts are stored under." % RATE, "",
-                "## Stickers, in journal order", "",
+                "These are the Park's stickers. Each other place draws its own, named after it "
+                "(`cafe_cupcake.svg`), with `scripts/make-<place>-stickers.py`, and lists them in "
+                "`scripts/collectibles_<place>.py`; the journal shows them after these.", "",
+                "## The Park's stickers, in journal order", "",
                 "| # | group | sticker | size | shows | sound |", "|---|---|---|---|---|---|"]
     os.makedirs(os.path.join(ROOT, "art", "collectibles"), exist_ok=True)
     os.makedirs(os.path.join(snd.OUT, "collectibles"), exist_ok=True)
