@@ -1,7 +1,9 @@
 #include "platform/render/SoftRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Platform {
 
@@ -41,6 +43,48 @@ inline u32 Tint(u32 p, u32 c) {
            Mul8((p >> 8) & 0xFF, (c >> 8) & 0xFF) << 8 | Mul8(p & 0xFF, c & 0xFF);
 }
 
+// Four pixels at a time with the compilers' vector extensions (SSE2 on x86-64, NEON on ARM);
+// the same integer steps as the one-pixel versions, so the results are the same bits.
+typedef u32 U4 __attribute__((vector_size(16)));
+typedef std::int32_t M4 __attribute__((vector_size(16)));
+
+inline U4 Load4(const u32* p) {
+    U4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store4(u32* p, U4 v) { std::memcpy(p, &v, sizeof v); }
+
+inline U4 Select4(M4 mask, U4 yes, U4 no) {
+    const U4 m = std::bit_cast<U4>(mask);
+    return (yes & m) | (no & ~m);
+}
+
+inline U4 Over4(U4 d, U4 s) {
+    const U4 a = s >> 24u;
+    const U4 ia = 255u - a;
+    U4 rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia;
+    U4 g = (s & 0x00FF00u) * a + (d & 0x00FF00u) * ia;
+    rb = ((rb + 0x800080u + ((rb >> 8u) & 0xFF00FFu)) >> 8u) & 0xFF00FFu;
+    g = ((g + 0x8000u + ((g >> 8u) & 0xFF00u)) >> 8u) & 0xFF00u;
+    const U4 out = Select4(a == 255u, s, 0xFF000000u | rb | g);
+    return Select4(a == 0u, d, out);
+}
+
+inline U4 Mul8x4(U4 x, u32 c) {
+    const U4 t = x * c + 128u;
+    return (t + (t >> 8u)) >> 8u;
+}
+
+inline U4 Tint4(U4 p, u32 c) {
+    return Mul8x4(p >> 24u, c >> 24) << 24u | Mul8x4((p >> 16u) & 0xFFu, (c >> 16) & 0xFF) << 16u |
+           Mul8x4((p >> 8u) & 0xFFu, (c >> 8) & 0xFF) << 8u | Mul8x4(p & 0xFFu, c & 0xFF);
+}
+
+// Texels gathered for a stretch of a row before they are blended together.
+constexpr int Run = 256;
+
 inline u32 Argb(const SDL_Color& c) {
     return static_cast<u32>(c.a) << 24 | static_cast<u32>(c.r) << 16 | static_cast<u32>(c.g) << 8 | c.b;
 }
@@ -56,6 +100,49 @@ constexpr double Sample = 0.5;
 inline int FirstPixel(double x) { return static_cast<int>(std::ceil(std::clamp(x, -1e7, 1e7) - Sample)); }
 
 }  // namespace
+
+namespace SoftBlend {
+
+u32 Over(u32 dst, u32 src) { return Platform::Over(dst, src); }
+
+u32 Tint(u32 texel, u32 color) { return Platform::Tint(texel, color); }
+
+void OverRow(u32* dst, const u32* src, int n) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const u32 all = src[x] & src[x + 1] & src[x + 2] & src[x + 3];
+        const u32 any = src[x] | src[x + 1] | src[x + 2] | src[x + 3];
+        if ((any >> 24) == 0) continue;  // transparent: nothing to do
+        if ((all >> 24) == 255) {        // opaque: a copy
+            std::memcpy(dst + x, src + x, 4 * sizeof(u32));
+            continue;
+        }
+        Store4(dst + x, Over4(Load4(dst + x), Load4(src + x)));
+    }
+    for (; x < n; ++x) dst[x] = Platform::Over(dst[x], src[x]);
+}
+
+void OverColorRow(u32* dst, u32 color, int n) {
+    const u32 a = color >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        std::fill(dst, dst + n, color);
+        return;
+    }
+    const U4 s = U4{} + color;
+    int x = 0;
+    for (; x + 4 <= n; x += 4) Store4(dst + x, Over4(Load4(dst + x), s));
+    for (; x < n; ++x) dst[x] = Platform::Over(dst[x], color);
+}
+
+void TintRow(u32* pixels, u32 color, int n) {
+    if (color == 0xFFFFFFFFu) return;
+    int x = 0;
+    for (; x + 4 <= n; x += 4) Store4(pixels + x, Tint4(Load4(pixels + x), color));
+    for (; x < n; ++x) pixels[x] = Platform::Tint(pixels[x], color);
+}
+
+}  // namespace SoftBlend
 
 SoftRaster::SoftRaster() { _columns.reserve(3 * 4096); }
 
@@ -155,13 +242,9 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
     const u32 color = Argb(p[0]->color);
 
     if (!texture) {
-        const bool opaque = (color >> 24) == 255;
         for (int y = y0; y < y1; ++y) {
             u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
-            if (opaque)
-                std::fill(row + x0, row + x1, color);
-            else
-                for (int x = x0; x < x1; ++x) row[x] = Over(row[x], color);
+            SoftBlend::OverColorRow(row + x0, color, x1 - x0);
         }
         return true;
     }
@@ -189,18 +272,26 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
         const u32* r1 = texture->pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, th - 1)) * texture->pitch;
         u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
         const int* col = _columns.data();
-        for (int x = x0; x < x1; ++x, col += 3) {
-            const u32 a = r0[col[0]], b = r0[col[1]], c = r1[col[0]], d = r1[col[1]];
-            if (((a | b | c | d) >> 24) == 0) continue;
-            if (a == b && a == c && a == d) {  // inside a flat area of the art
-                row[x] = Over(row[x], Tint(a, color));
-                continue;
+        u32 run[Run];
+        for (int start = x0; start < x1; start += Run) {
+            const int n = std::min(Run, x1 - start);
+            for (int k = 0; k < n; ++k, col += 3) {
+                const u32 a = r0[col[0]], b = r0[col[1]], c = r1[col[0]], d = r1[col[1]];
+                if (((a | b | c | d) >> 24) == 0) {
+                    run[k] = 0;
+                    continue;
+                }
+                if (a == b && a == c && a == d) {  // inside a flat area of the art
+                    run[k] = a;
+                    continue;
+                }
+                const u32 fx = static_cast<u32>(col[2]);
+                const u32 top = fx ? Lerp(a, b, fx) : a;
+                const u32 bottom = fx ? Lerp(c, d, fx) : c;
+                run[k] = fy ? Lerp(top, bottom, fy) : top;
             }
-            const u32 fx = static_cast<u32>(col[2]);
-            const u32 top = fx ? Lerp(a, b, fx) : a;
-            const u32 bottom = fx ? Lerp(c, d, fx) : c;
-            const u32 texel = fy ? Lerp(top, bottom, fy) : top;
-            row[x] = Over(row[x], Tint(texel, color));
+            SoftBlend::TintRow(run, color, n);
+            SoftBlend::OverRow(row + start, run, n);
         }
     }
     return true;
@@ -277,10 +368,7 @@ void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_
         u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
         const double xc = x0 + Sample;
         if (!texture && uniform) {
-            if ((flat >> 24) == 255)
-                std::fill(row + x0, row + x1, flat);
-            else
-                for (int x = x0; x < x1; ++x) row[x] = Over(row[x], flat);
+            SoftBlend::OverColorRow(row + x0, flat, x1 - x0);
             continue;
         }
         if (texture && uniform) {
@@ -289,11 +377,16 @@ void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_
             std::int64_t u = fixed(pu.At(xc, yc, ax, ay)), w = fixed(pv.At(xc, yc, ax, ay));
             const std::int64_t du = fixed(pu.dx), dw = fixed(pv.dx);
             const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16, wMax = static_cast<std::int64_t>(th - 1) << 16;
-            for (int x = x0; x < x1; ++x, u += du, w += dw) {
-                const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
-                const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
-                const u32 texel = texture->pixels[ty * texture->pitch + tx];
-                if (texel >> 24) row[x] = Over(row[x], Tint(texel, flat));
+            u32 run[Run];
+            for (int start = x0; start < x1; start += Run) {
+                const int n = std::min(Run, x1 - start);
+                for (int k = 0; k < n; ++k, u += du, w += dw) {
+                    const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
+                    const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
+                    run[k] = texture->pixels[ty * texture->pitch + tx];
+                }
+                SoftBlend::TintRow(run, flat, n);
+                SoftBlend::OverRow(row + start, run, n);
             }
             continue;
         }

@@ -39,4 +39,14 @@ private:
     std::vector<int> _columns;               // per column of a rectangle: texels and weight
 };
 
+// The blends the rasteriser runs over stretches of a row (0xAARRGGBB, the destination opaque),
+// several pixels at a time, and the one-pixel forms they agree with bit for bit.
+namespace SoftBlend {
+std::uint32_t Over(std::uint32_t dst, std::uint32_t src);
+std::uint32_t Tint(std::uint32_t texel, std::uint32_t color);
+void OverRow(std::uint32_t* dst, const std::uint32_t* src, int n);
+void OverColorRow(std::uint32_t* dst, std::uint32_t color, int n);
+void TintRow(std::uint32_t* pixels, std::uint32_t color, int n);
+}  // namespace SoftBlend
+
 }  // namespace Platform

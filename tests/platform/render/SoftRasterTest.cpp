@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -174,4 +176,47 @@ TEST_F(OwnRaster, MatchesSdlsSoftwareRendererBarEdgePixels) {
                 break;
             }
     EXPECT_LE(differing, 60) << "of 57,600 pixels; a few on edges at most";
+}
+
+// The row blends take several pixels at a time and skip or copy whole groups; each must give
+// the bits the one-pixel blend gives, whatever mix of alphas a group holds and wherever a row ends.
+TEST(SoftBlend, RowsMatchThePixelByPixelBlend) {
+    std::mt19937 random(7);
+    auto any = [&] { return static_cast<std::uint32_t>(random()); };
+    auto withAlpha = [&](std::uint32_t a) { return (any() & 0xFFFFFFu) | a << 24; };
+    const std::uint32_t edgeAlphas[] = {0, 1, 254, 255};
+    struct Case {
+        const char* name;
+        std::function<std::uint32_t(int)> texel;  // by position in the row
+    };
+    const Case cases[] = {
+        {"random", [&](int) { return any(); }},
+        {"edge alphas", [&](int) { return withAlpha(edgeAlphas[random() % 4]); }},
+        {"opaque runs", [&](int x) { return withAlpha((x / 4) % 3 == 0 ? 255u : edgeAlphas[random() % 4]); }},
+        {"clear runs", [&](int x) { return (x / 4) % 2 ? withAlpha(0) : withAlpha(edgeAlphas[random() % 4]); }},
+        {"all opaque", [&](int) { return withAlpha(255); }},
+        {"all clear", [&](int) { return withAlpha(0); }},
+    };
+    const std::uint32_t tints[] = {0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu, 0x80FF8040u, 0x01FEFF00u, any(), any()};
+    for (const Case& c : cases)
+        for (int n : {0, 1, 3, 4, 5, 8, 13, 259}) {
+            std::vector<std::uint32_t> src(static_cast<std::size_t>(n)), dst(src.size());
+            for (int x = 0; x < n; ++x) {
+                src[static_cast<std::size_t>(x)] = c.texel(x);
+                dst[static_cast<std::size_t>(x)] = any() | 0xFF000000u;
+            }
+            for (std::uint32_t tint : tints) {
+                SCOPED_TRACE(::testing::Message() << c.name << ", " << n << " pixels, tint " << std::hex << tint);
+                std::vector<std::uint32_t> tinted = src, over = dst, overColor = dst;
+                SoftBlend::TintRow(tinted.data(), tint, n);
+                SoftBlend::OverRow(over.data(), tinted.data(), n);
+                SoftBlend::OverColorRow(overColor.data(), tint, n);
+                for (std::size_t x = 0; x < src.size(); ++x) {
+                    const std::uint32_t t = SoftBlend::Tint(src[x], tint);
+                    ASSERT_EQ(tinted[x], t) << "tint at " << x;
+                    ASSERT_EQ(over[x], SoftBlend::Over(dst[x], t)) << "over at " << x;
+                    ASSERT_EQ(overColor[x], SoftBlend::Over(dst[x], tint)) << "colour over at " << x;
+                }
+            }
+        }
 }
