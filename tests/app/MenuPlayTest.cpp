@@ -19,6 +19,8 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
               "wait 0.5\ntap 640 660\n"
               "within 4 expect-event level_start level_name=City\n"
               "within 2 expect-gate open\n"
+              "click \"Rate Close\"\n"
+              "within 0.5 expect-active \"Rate Us\" false\n"
               "click \"Settings Button\"\n"
               "within 0.5 expect-gate latched\n"
               "click \"Sound Button\"\n"
