@@ -309,8 +309,8 @@ def guard(oid):
 
 
 def rate_us():
-    """Placed active: at load it decides whether to stay. No shade: it asks, it does not hold
-    the game up, and the buttons in the corners stay free."""
+    """Placed active: at load it decides whether to stay. Its root is a shade over the whole
+    screen with the guard on it: while it shows, a tap beside the board reaches no gameplay."""
     children = [label("rateTitle", "Rate Title", "Do you like Pipit?", [0, 250], [900, 100], 70),
                 label("rateHint", "Rate Hint", "Tap the stars", [0, 170], [900, 70], 44, "#6A6E99")]
     for i in range(5):
@@ -325,7 +325,7 @@ def rate_us():
     close["components"].append(guard("rateClose"))
     children.append(close)
     return {"id": "rateUs", "name": "Rate Us",
-            "components": [stretch(),
+            "components": [stretch(), image(color=SHADE), {"type": "UI.OpenButton"},
                            {"type": "UI.Popup.StarRate.StarButtonLisener", "fields": {
                                "_playMarketPageUrl": "settings:store.pageUrl", "_rateUsButton": "rateButton",
                                "_starButtons": ["star%d" % (i + 1) for i in range(5)],

@@ -39,7 +39,10 @@ protected:
     static constexpr const char* IntoTheCity = "within 7 expect-scene City\n"
                                                "wait 0.2\n"
                                                "tap 640 360\n"
-                                               "within 4 expect-event level_start level_name=City\n";
+                                               "within 4 expect-event level_start level_name=City\n"
+                                               // The modal rate-us screen greets an unrated run.
+                                               "click \"Rate Close\"\n"
+                                               "within 0.5 expect-active \"Rate Us\" false\n";
 
     // From where the bird stands in the City, in through a location's door (`door` is the
     // scene's name: spawn<door>, enterButton<door>) until that location's level starts.

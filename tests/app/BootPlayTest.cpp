@@ -62,6 +62,9 @@ TEST_F(BootPlay, TheStartButtonAndTheWayBackThroughTheMainMenu) {
                   "expect-event technical step_name=01_appLaunch\n"
                   "expect-event technical step_name=02_velaSdkInit\n"
                   "wait 1\n"
+                  // The rate-us screen is modal over an unrated run.
+                  "click \"Rate Close\"\n"
+                  "within 0.5 expect-active \"Rate Us\" false\n"
                   "click menuButton\n"
                   "wait 0.2\n"
                   "click menuButton\n"

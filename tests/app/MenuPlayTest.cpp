@@ -19,6 +19,8 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
               "wait 0.5\ntap 640 660\n"
               "within 4 expect-event level_start level_name=City\n"
               "within 2 expect-gate open\n"
+              "click \"Rate Close\"\n"
+              "within 0.5 expect-active \"Rate Us\" false\n"
               "click \"Settings Button\"\n"
               "within 0.5 expect-gate latched\n"
               "click \"Sound Button\"\n"
@@ -42,6 +44,31 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
               "within 0.5 expect-gate open\n"
               "expect-active \"Settings Panel\" false\n"
               "expect-event settings music=false\n"
+              "press 1000 450\n"
+              "within 3 expect-near Bird 8.49 -1.34 0.2\n"
+              "release\n"
+              "quit\n");
+    auto r = RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
+                         (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The rate-us screen is modal: a press beside its board, held, leaves the bird where it is;
+// once closed, the same kind of press moves it.
+TEST(MenuPlay, RateUsBackgroundKeepsTapsFromTheBird) {
+    TestSupport::TempDir dir;
+    dir.Write("play.txt",
+              "set-clock 2026-12-26T10:00:00+01:00\n"
+              "within 7 expect-scene City\n"
+              "wait 0.5\ntap 640 660\n"
+              "within 4 expect-event level_start level_name=City\n"
+              "within 2 expect-gate open\n"
+              "expect-active \"Rate Us\" true\n"
+              "press 100 450\nwait 0.5\nrelease\n"
+              "expect-near Bird 4.5 -1.9 0.01\n"
+              "within 0.5 expect-gate open\n"
+              "click \"Rate Close\"\n"
+              "within 0.5 expect-active \"Rate Us\" false\n"
               "press 1000 450\n"
               "within 3 expect-near Bird 8.49 -1.34 0.2\n"
               "release\n"

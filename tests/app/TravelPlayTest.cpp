@@ -33,6 +33,8 @@ TEST_F(TravelPlay, AVisitOfTheParkEndsAtItsEntranceInTheCity) {
                   "wait 0.2\n"
                   "tap 640 360\n"
                   "within 4 expect-event level_start level_name=City\n"
+                  "click \"Rate Close\"\n"
+                  "within 0.5 expect-active \"Rate Us\" false\n"
                   "wait 0.3\n"
                   "press-object spawnPark\n"
                   "within 4 expect-active enterButtonPark true\n"
