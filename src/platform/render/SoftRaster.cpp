@@ -1,7 +1,6 @@
 #include "platform/render/SoftRaster.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -57,7 +56,8 @@ inline U4 Load4(const u32* p) {
 inline void Store4(u32* p, U4 v) { std::memcpy(p, &v, sizeof v); }
 
 inline U4 Select4(M4 mask, U4 yes, U4 no) {
-    const U4 m = std::bit_cast<U4>(mask);
+    U4 m;  // the browser's standard library has no std::bit_cast
+    std::memcpy(&m, &mask, sizeof m);
     return (yes & m) | (no & ~m);
 }
 
