@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,9 +80,14 @@ template <class F>
 F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
+// PIPIT_BENCH_SYNC_TRACE set: each counted call prints its stack, to find where it came from.
 void CountSync() {
-    if (g_countingSyncs.load(std::memory_order_relaxed) && std::this_thread::get_id() == g_mainThread)
-        g_mainSyncs.fetch_add(1, std::memory_order_relaxed);
+    if (!g_countingSyncs.load(std::memory_order_relaxed) || std::this_thread::get_id() != g_mainThread) return;
+    g_mainSyncs.fetch_add(1, std::memory_order_relaxed);
+    static const bool trace = std::getenv("PIPIT_BENCH_SYNC_TRACE") != nullptr;
+    if (!trace) return;
+    void* frames[48];
+    backtrace_symbols_fd(frames, backtrace(frames, 48), 2);
 }
 }  // namespace
 
