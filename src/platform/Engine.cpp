@@ -363,6 +363,9 @@ void Engine::PumpEvents() {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         _render->OnWindowResized();
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _render->OnExposed();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
                         SetPaused(true);

@@ -273,6 +273,12 @@ void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 
 namespace {
 
+long long AreaOf(const std::vector<SDL_Rect>& rects) {
+    long long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+    return area;
+}
+
 // An OpenGL renderer over a rasteriser that runs on the processor (Mesa's llvmpipe or
 // softpipe, a driver's "software" fallback).
 bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
@@ -306,17 +312,22 @@ RenderSystem::RenderSystem() {
     _ctx._recordedVertices.reserve(16384);
     _ctx._recordedIndices.reserve(32768);
     _drawn.reserve(1024);
-    _kept.reserve(1024);
-    _keptBatches.reserve(1024);
-    _keptVertices.reserve(16384);
-    _keptIndices.reserve(32768);
-    _dirty.reserve(MaxDirty + 1);
+    for (Kept* kept : {&_world, &_screen}) {
+        kept->drawn.reserve(1024);
+        kept->batches.reserve(1024);
+        kept->vertices.reserve(16384);
+        kept->indices.reserve(32768);
+    }
+    for (auto* rects : {&_dirty, &_layerDirty, &_screenDirty}) rects->reserve(MaxDirty + 1);
+    _destroyedBefore.reserve(64);
+    _destroyedNow.reserve(64);
 }
 
 RenderSystem::~RenderSystem() { Release(); }
 
 void RenderSystem::DestroyTexture(SDL_Texture* texture) {
     ++_textureChanges;
+    _destroyedNow.push_back(texture);
     // Batches recorded this frame may still use it.
     if (_recordingFrame)
         _doomed.push_back(texture);
@@ -328,8 +339,11 @@ void RenderSystem::DropCanvas() {
     if (_canvas) SDL_DestroyTexture(_canvas);
     _canvas = nullptr;
     _canvasKept = false;
-    _kept.clear();
+    _world.drawn.clear();
     _canvasWidth = _canvasHeight = 0;
+    _screenKept = false;
+    _screen.drawn.clear();
+    _presentWhole = true;
 }
 
 void RenderSystem::Release() {
@@ -513,6 +527,35 @@ void RenderSystem::Render() {
     Camera* camera = Camera::main();
     const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
     DropDeadSurfaceTextures();
+    // Screen space over the world; a UI needs no camera.
+    const std::vector<ScreenLayer*>& layers = ScreenLayer::listedLayers();
+    _layerOrder.assign(layers.begin(), layers.end());
+    std::sort(_layerOrder.begin(), _layerOrder.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
+        if (a->screenOrder() != b->screenOrder()) return a->screenOrder() < b->screenOrder();
+        return a->listOrder() < b->listOrder();
+    });
+    _recordingFrame = true;
+    _keptScreenDrawn = false;
+    SoftRaster::Image screen;
+    if (_renderer && _ctx._software && _ownRaster) {
+        SDL_RenderFlush(_renderer);
+        if (LockScreen(screen)) {
+            RenderKeptScreen(camera, bg, screen);
+            UnlockScreen();
+            _keptScreenDrawn = true;
+        }
+    }
+    if (!_keptScreenDrawn) RenderDirect(camera, bg);
+    _redrawnPixels = _keptScreenDrawn ? AreaOf(_screenDirty) : static_cast<std::int64_t>(Screen::width()) * Screen::height();
+    _recordingFrame = false;
+    for (SDL_Texture* t : _doomed) SDL_DestroyTexture(t);
+    _doomed.clear();
+    _destroyedBefore.swap(_destroyedNow);
+    _destroyedNow.clear();
+}
+
+void RenderSystem::RenderDirect(Camera* camera, Color bg) {
+    _screenKept = false;
     const bool cached = camera && _renderer && _ctx._software;
     if (_renderer && !cached) {
         SDL_SetRenderDrawColor(_renderer, bg.R8(), bg.G8(), bg.B8(), 255);
@@ -521,7 +564,7 @@ void RenderSystem::Render() {
     int worldCalls = 0;
     std::int64_t worldTriangles = 0;
     if (cached) {
-        RenderWorldKept(*camera, bg);
+        RenderWorldKept(*camera, bg, true);
         worldCalls = _ctx._drawCalls;
         worldTriangles = _ctx._triangles;
     }
@@ -537,14 +580,6 @@ void RenderSystem::Render() {
         });
         for (Renderer* r : _order) r->Draw(_ctx);
     }
-
-    // Screen space over the world; a UI needs no camera.
-    const std::vector<ScreenLayer*>& layers = ScreenLayer::listedLayers();
-    _layerOrder.assign(layers.begin(), layers.end());
-    std::sort(_layerOrder.begin(), _layerOrder.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
-        if (a->screenOrder() != b->screenOrder()) return a->screenOrder() < b->screenOrder();
-        return a->listOrder() < b->listOrder();
-    });
     for (ScreenLayer* layer : _layerOrder) layer->DrawScreen(_ctx);
     _ctx.Flush();
     _ctx._key = nullptr;
@@ -612,63 +647,103 @@ SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-void RenderSystem::AddDirty(SDL_Rect r) {
-    const SDL_Rect canvas{0, 0, _canvasWidth, _canvasHeight};
-    if (!SDL_IntersectRect(&r, &canvas, &r)) return;
-    // Overlapping rectangles join, so no pixel is drawn twice; past a few, the nearest join.
+namespace {
+
+// Overlapping rectangles join, so no pixel is drawn twice; past a few, the nearest join.
+void AddDirty(std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds, SDL_Rect r, std::size_t most) {
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return;
     for (bool joined = true; joined;) {
         joined = false;
-        for (std::size_t i = 0; i < _dirty.size(); ++i)
-            if (Meets(_dirty[i], r)) {
-                r = Join(_dirty[i], r);
-                _dirty.erase(_dirty.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t i = 0; i < dirty.size(); ++i)
+            if (Meets(dirty[i], r)) {
+                r = Join(dirty[i], r);
+                dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(i));
                 joined = true;
                 break;
             }
     }
-    if (_dirty.size() >= MaxDirty) {
+    if (dirty.size() >= most) {
         std::size_t best = 0;
         long long bestArea = -1;
-        for (std::size_t i = 0; i < _dirty.size(); ++i) {
-            const SDL_Rect u = Join(_dirty[i], r);
-            const long long grown = static_cast<long long>(u.w) * u.h - static_cast<long long>(_dirty[i].w) * _dirty[i].h;
+        for (std::size_t i = 0; i < dirty.size(); ++i) {
+            const SDL_Rect u = Join(dirty[i], r);
+            const long long grown = static_cast<long long>(u.w) * u.h - static_cast<long long>(dirty[i].w) * dirty[i].h;
             if (bestArea < 0 || grown < bestArea) {
                 bestArea = grown;
                 best = i;
             }
         }
-        r = Join(_dirty[best], r);
-        _dirty.erase(_dirty.begin() + static_cast<std::ptrdiff_t>(best));
-        AddDirty(r);
+        r = Join(dirty[best], r);
+        dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(best));
+        AddDirty(dirty, bounds, r, most);
         return;
     }
-    _dirty.push_back(r);
+    dirty.push_back(r);
 }
 
-void RenderSystem::AddChanges(std::size_t i) {
-    const std::size_t nowFirst = _drawn[i].firstBatch, keptFirst = _kept[i].firstBatch;
+}  // namespace
+
+void RenderSystem::NoteDrawn(const void* owner, std::size_t firstBatch) {
+    _ctx.Flush();  // a batch ends with its owner; Submit joins them again
+    Drawn d{owner, 0, firstBatch, {}};
+    d.hash = HashBatches(_ctx._batches.data() + firstBatch, _ctx._batches.data() + _ctx._batches.size(),
+                         _ctx._recordedVertices, _ctx._recordedIndices, d.box);
+    _drawn.push_back(d);
+}
+
+bool RenderSystem::UsesDestroyedTexture(const Kept& kept, std::size_t i) const {
+    if (_destroyedBefore.empty() && _destroyedNow.empty()) return false;
+    const std::size_t end = i + 1 < kept.drawn.size() ? kept.drawn[i + 1].firstBatch : kept.batches.size();
+    for (std::size_t b = kept.drawn[i].firstBatch; b < end; ++b) {
+        SDL_Texture* t = kept.batches[b].texture;
+        if (!t) continue;
+        if (std::find(_destroyedBefore.begin(), _destroyedBefore.end(), t) != _destroyedBefore.end() ||
+            std::find(_destroyedNow.begin(), _destroyedNow.end(), t) != _destroyedNow.end())
+            return true;
+    }
+    return false;
+}
+
+bool RenderSystem::FindChanges(const Kept& kept, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const {
+    dirty.clear();
+    if (_drawn.size() != kept.drawn.size()) return false;
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        if (_drawn[i].owner != kept.drawn[i].owner) return false;
+        if (UsesDestroyedTexture(kept, i)) {
+            AddDirty(dirty, bounds, kept.drawn[i].box, MaxDirty);
+            AddDirty(dirty, bounds, _drawn[i].box, MaxDirty);
+        } else if (_drawn[i].hash != kept.drawn[i].hash) {
+            AddChanges(kept, i, dirty, bounds);
+        }
+    }
+    // Past most of the picture, one pass over all of it is cheaper than many.
+    return AreaOf(dirty) * 10 <= static_cast<long long>(bounds.w) * bounds.h * 7;
+}
+
+void RenderSystem::AddChanges(const Kept& kept, std::size_t i, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const {
+    const std::size_t nowFirst = _drawn[i].firstBatch, keptFirst = kept.drawn[i].firstBatch;
     const std::size_t nowEnd = i + 1 < _drawn.size() ? _drawn[i + 1].firstBatch : _ctx._batches.size();
-    const std::size_t keptEnd = i + 1 < _kept.size() ? _kept[i + 1].firstBatch : _keptBatches.size();
+    const std::size_t keptEnd = i + 1 < kept.drawn.size() ? kept.drawn[i + 1].firstBatch : kept.batches.size();
     bool alike = nowEnd - nowFirst == keptEnd - keptFirst;
     for (std::size_t k = 0; alike && k < nowEnd - nowFirst; ++k) {
         const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
-        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        const DrawContext::Batch& b = kept.batches[keptFirst + k];
         alike = a.key == b.key && a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
                 std::equal(_ctx._recordedIndices.begin() + a.firstIndex, _ctx._recordedIndices.begin() + a.firstIndex + a.indexCount,
-                           _keptIndices.begin() + b.firstIndex);
+                           kept.indices.begin() + b.firstIndex);
     }
     if (!alike) {
-        AddDirty(_kept[i].box);
-        AddDirty(_drawn[i].box);
+        AddDirty(dirty, bounds, kept.drawn[i].box, MaxDirty);
+        AddDirty(dirty, bounds, _drawn[i].box, MaxDirty);
         return;
     }
     // Each changed triangle apart: parts moving far from each other (a skeleton's limbs) leave
     // the still pixels between them alone.
     for (std::size_t k = 0; k < nowEnd - nowFirst; ++k) {
         const DrawContext::Batch& a = _ctx._batches[nowFirst + k];
-        const DrawContext::Batch& b = _keptBatches[keptFirst + k];
+        const DrawContext::Batch& b = kept.batches[keptFirst + k];
         const SDL_Vertex* va = &_ctx._recordedVertices[static_cast<std::size_t>(a.firstVertex)];
-        const SDL_Vertex* vb = &_keptVertices[static_cast<std::size_t>(b.firstVertex)];
+        const SDL_Vertex* vb = &kept.vertices[static_cast<std::size_t>(b.firstVertex)];
         const int* tri = &_ctx._recordedIndices[static_cast<std::size_t>(a.firstIndex)];
         for (int t = 0; t + 2 < a.indexCount; t += 3) {
             bool same = true;
@@ -679,12 +754,19 @@ void RenderSystem::AddChanges(std::size_t i) {
                 changed.Grow(va[tri[t + c]].position);
                 changed.Grow(vb[tri[t + c]].position);
             }
-            AddDirty(changed.Rect());
+            AddDirty(dirty, bounds, changed.Rect(), MaxDirty);
         }
     }
 }
 
-void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
+void RenderSystem::Keep(Kept& kept) {
+    kept.drawn.swap(_drawn);
+    kept.batches.swap(_ctx._batches);
+    kept.vertices.swap(_ctx._recordedVertices);
+    kept.indices.swap(_ctx._recordedIndices);
+}
+
+void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut) {
     static_assert(sizeof(SDL_Vertex) % sizeof(std::uint32_t) == 0);
     const int w = Screen::width(), h = Screen::height();
     const int cw = w + 2 * CanvasMargin, ch = h + 2 * CanvasMargin;
@@ -696,7 +778,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     float dy = static_cast<float>(CanvasMargin) + std::round((_canvasEye.y - eye.y) * ppu);
     const float reach = static_cast<float>(2 * CanvasMargin);
     bool full = !_canvas || !_canvasKept || _canvasWidth != cw || _canvasHeight != ch || ppu != _canvasPpu ||
-                dx < 0 || dy < 0 || dx > reach || dy > reach || _keptTextures != _textureChanges || !(_keptBackground == bg);
+                dx < 0 || dy < 0 || dx > reach || dy > reach || !(_keptBackground == bg);
     if (ppu != _canvasPpu || _canvasWidth != cw || _canvasHeight != ch || dx < 0 || dy < 0 || dx > reach || dy > reach) {
         _canvasEye = eye;
         _canvasPpu = ppu;
@@ -717,7 +799,6 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
         full = true;
     }
 
-    _recordingFrame = true;
     _ctx.BeginRecording(&camera, _canvasEye, cw, ch);
     const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
     _order.assign(enabled.begin(), enabled.end());
@@ -729,11 +810,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     for (Renderer* r : _order) {
         const std::size_t first = _ctx._batches.size();
         r->Draw(_ctx);
-        _ctx.Flush();  // a batch ends with its renderer; Submit joins them again
-        Drawn d{r, 0, first, {}};
-        d.hash = HashBatches(_ctx._batches.data() + first, _ctx._batches.data() + _ctx._batches.size(),
-                             _ctx._recordedVertices, _ctx._recordedIndices, d.box);
-        _drawn.push_back(d);
+        NoteDrawn(r, first);
     }
     _ctx._key = nullptr;
     _ctx._texture = nullptr;
@@ -748,21 +825,11 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     }
 
     // What changed since the kept picture: where a renderer drew before and where it draws now.
-    _dirty.clear();
-    if (!full && _drawn.size() != _kept.size()) full = true;
-    for (std::size_t i = 0; !full && i < _drawn.size(); ++i) {
-        if (_drawn[i].renderer != _kept[i].renderer) {
-            full = true;
-        } else if (_drawn[i].hash != _kept[i].hash) {
-            AddChanges(i);
-        }
-    }
-    long long dirtyArea = 0;
-    for (const SDL_Rect& r : _dirty) dirtyArea += static_cast<long long>(r.w) * r.h;
-    if (dirtyArea * 10 > static_cast<long long>(cw) * ch * 7) full = true;
+    const SDL_Rect canvasRect{0, 0, cw, ch};
+    if (!full) full = !FindChanges(_world, _dirty, canvasRect);
     if (full) {
         _dirty.clear();
-        _dirty.push_back({0, 0, cw, ch});
+        _dirty.push_back(canvasRect);
     }
 
     const std::size_t end = _ctx._batches.size();
@@ -772,12 +839,12 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
     int canvasPitch = 0;
     const bool own = _canvas && _ownRaster && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
     if (own || (_canvas && !_ownRaster && SDL_SetRenderTarget(_renderer, _canvas) == 0)) {
-        if (own) _canvasImage = {static_cast<std::uint32_t*>(canvasPixels), canvasPitch / 4, cw, ch};
+        const SoftRaster::Image canvasImage{static_cast<std::uint32_t*>(canvasPixels), canvasPitch / 4, cw, ch};
         const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
                                      static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
         for (const SDL_Rect& r : _dirty) {
             if (own) {
-                _raster.Begin(_canvasImage, r);
+                _raster.Begin(canvasImage, r);
                 _raster.Fill(bgArgb);
             } else {
                 SDL_RenderSetClipRect(_renderer, &r);
@@ -795,7 +862,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
                 std::size_t j = i + 1;
                 while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
                 if (own)
-                    RasterBatches(batchOf(i), batchOf(j), r);
+                    RasterBatches(canvasImage, batchOf(i), batchOf(j), r);
                 else
                     _ctx.Submit(batchOf(i), batchOf(j), {0, 0}, cw, ch);
                 i = j;
@@ -803,19 +870,18 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
         }
         if (own) {
             SDL_UnlockTexture(_canvas);
-            _canvasImage = {};
         } else {
             SDL_RenderSetClipRect(_renderer, nullptr);
             SDL_SetRenderTarget(_renderer, nullptr);
         }
-        const SDL_Rect from{static_cast<int>(dx), static_cast<int>(dy), w, h};
-        SDL_RenderCopy(_renderer, _canvas, &from, nullptr);
+        _canvasFrom = {static_cast<int>(dx), static_cast<int>(dy)};
+        if (copyOut) {
+            const SDL_Rect from{_canvasFrom.x, _canvasFrom.y, w, h};
+            SDL_RenderCopy(_renderer, _canvas, &from, nullptr);
+        }
         _canvasKept = true;
-        _kept.swap(_drawn);
-        _keptBatches.swap(_ctx._batches);
-        _keptVertices.swap(_ctx._recordedVertices);
-        _keptIndices.swap(_ctx._recordedIndices);
-        _keptTextures = _textureChanges;
+        _worldFull = full;
+        Keep(_world);
         _keptBackground = bg;
     } else {
         // No canvas to be had: drawn straight, every frame.
@@ -823,20 +889,130 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg) {
         SDL_RenderClear(_renderer);
         _ctx.Submit(0, end, {-dx, -dy}, w, h);
     }
-    _recordingFrame = false;
-    for (SDL_Texture* t : _doomed) SDL_DestroyTexture(t);
-    _doomed.clear();
     _ctx._drawCalls = calls;
     _ctx._triangles = triangles;
+}
+
+bool RenderSystem::LockScreen(SoftRaster::Image& out) {
+    SDL_Surface* surface = _mode == Mode::Headless ? _target : _window ? SDL_GetWindowSurface(_window) : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4 ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888) ||
+        surface->w != Screen::width() || surface->h != Screen::height())
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    _lockedScreen = surface;
+    out = {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    return true;
+}
+
+void RenderSystem::UnlockScreen() {
+    if (_lockedScreen && SDL_MUSTLOCK(_lockedScreen)) SDL_UnlockSurface(_lockedScreen);
+    _lockedScreen = nullptr;
+}
+
+void RenderSystem::RenderKeptScreen(const Camera* camera, Color bg, const SoftRaster::Image& screen) {
+    const SDL_Rect screenRect{0, 0, screen.width, screen.height};
+    int worldCalls = 0;
+    std::int64_t worldTriangles = 0;
+    bool full = !_screenKept || screen.pixels != _screenPixels || screen.width != _screenWidth || screen.height != _screenHeight;
+    if (camera) {
+        RenderWorldKept(*camera, bg, false);
+        worldCalls = _ctx._drawCalls;
+        worldTriangles = _ctx._triangles;
+        full = full || _worldFull || _canvasFrom.x != _screenFrom.x || _canvasFrom.y != _screenFrom.y || !_canvasKept;
+    } else {
+        full = full || !(_screenBackground == bg);
+        _canvasKept = false;
+    }
+
+    _ctx.BeginRecording(camera, camera ? camera->viewCentre() : Vector2{}, screen.width, screen.height);
+    _drawn.clear();
+    for (ScreenLayer* layer : _layerOrder) {
+        const std::size_t first = _ctx._batches.size();
+        layer->DrawScreen(_ctx);
+        NoteDrawn(layer, first);
+    }
+    _ctx._key = nullptr;
+    _ctx._texture = nullptr;
+    _ctx._recording = false;
+    int calls = 0;
+    std::int64_t triangles = 0;
+    const auto& batches = _ctx._batches;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (b == 0 || batches[b].key != batches[b - 1].key || batches[b].texture != batches[b - 1].texture) ++calls;
+        triangles += batches[b].indexCount / 3;
+    }
+
+    _screenDirty.clear();
+    if (!full) full = !FindChanges(_screen, _layerDirty, screenRect);
+    if (!full) {
+        for (SDL_Rect r : _dirty) {
+            r.x -= _canvasFrom.x;
+            r.y -= _canvasFrom.y;
+            AddDirty(_screenDirty, screenRect, r, MaxDirty);
+        }
+        for (const SDL_Rect& r : _layerDirty) AddDirty(_screenDirty, screenRect, r, MaxDirty);
+    } else {
+        _screenDirty.push_back(screenRect);
+    }
+
+    void* canvasPixels = nullptr;
+    int canvasPitch = 0;
+    const bool world = _canvasKept && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
+    const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
+                                 static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
+    const std::size_t end = _ctx._batches.size();
+    auto batchOf = [this, end](std::size_t layer) { return layer < _drawn.size() ? _drawn[layer].firstBatch : end; };
+    for (const SDL_Rect& r : _screenDirty) {
+        if (world) {
+            const auto* from = static_cast<const std::uint32_t*>(canvasPixels) +
+                               static_cast<std::ptrdiff_t>(r.y + _canvasFrom.y) * (canvasPitch / 4) + r.x + _canvasFrom.x;
+            std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(r.y) * screen.pitch + r.x;
+            for (int row = 0; row < r.h; ++row)
+                std::memcpy(to + static_cast<std::ptrdiff_t>(row) * screen.pitch,
+                            from + static_cast<std::ptrdiff_t>(row) * (canvasPitch / 4), static_cast<std::size_t>(r.w) * 4);
+        } else {
+            _raster.Begin(screen, r);
+            _raster.Fill(bgArgb);
+        }
+        for (std::size_t i = 0; i < _drawn.size();) {
+            if (!Meets(_drawn[i].box, r)) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
+            RasterBatches(screen, batchOf(i), batchOf(j), r);
+            i = j;
+        }
+    }
+    if (world) SDL_UnlockTexture(_canvas);
+    Keep(_screen);
+    _screenKept = true;
+    _screenPixels = screen.pixels;
+    _screenWidth = screen.width;
+    _screenHeight = screen.height;
+    _screenFrom = _canvasFrom;
+    _screenBackground = bg;
+    _drawCalls = worldCalls + calls;
+    _triangles = worldTriangles + triangles;
 }
 
 void RenderSystem::DrawFrame() {
     if (_mode == Mode::None) return;
     Render();
-    if (_mode == Mode::Window)
+    if (_mode == Mode::Window && _keptScreenDrawn) {
+        // Only what was drawn again goes to the display; a frame that changed nothing sends nothing.
+        if (_presentWhole)
+            SDL_UpdateWindowSurface(_window);
+        else if (!_screenDirty.empty())
+            SDL_UpdateWindowSurfaceRects(_window, _screenDirty.data(), static_cast<int>(_screenDirty.size()));
+        _presentWhole = false;
+    } else if (_mode == Mode::Window) {
         SDL_RenderPresent(_renderer);
-    else if (_renderer)
+    } else if (_renderer) {
         SDL_RenderFlush(_renderer);
+    }
 }
 
 SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
@@ -920,8 +1096,8 @@ void RenderSystem::SetOwnRaster(bool own) {
     DropCanvas();
 }
 
-void RenderSystem::RasterBatches(std::size_t first, std::size_t last, const SDL_Rect& clip) {
-    _raster.Begin(_canvasImage, clip);
+void RenderSystem::RasterBatches(const SoftRaster::Image& into, std::size_t first, std::size_t last, const SDL_Rect& clip) {
+    _raster.Begin(into, clip);
     const auto& batches = _ctx._batches;
     for (std::size_t b = first; b < last; ++b) {
         const DrawContext::Batch& batch = batches[b];
@@ -958,6 +1134,8 @@ bool RenderSystem::Screenshot(const std::filesystem::path& file, std::string& er
     }
     Render();
     SDL_RenderFlush(_renderer);
+    // Drawn but not shown: the next frame shows the whole window.
+    _presentWhole = true;
     SDL_Surface* image = _target;
     if (_mode == Mode::Window) {
         image = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);

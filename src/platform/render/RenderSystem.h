@@ -55,6 +55,8 @@ public:
     bool ReadPixel(int x, int y, Color& out);
 
     void OnWindowResized();
+    // The window's pixels were lost on the display (uncovered): the next frame shows all of them.
+    void OnExposed() { _presentWhole = true; }
     // The graphics device was reset (a phone back from the background, a driver restart):
     // every texture is made again from its sprite's raster.
     void OnTexturesLost();
@@ -71,6 +73,8 @@ public:
     // Of the last frame: one SDL_RenderGeometry call is one draw call.
     int drawCalls() const { return _drawCalls; }
     std::int64_t triangles() const { return _triangles; }
+    // Screen pixels the last frame drew again (all of them unless the screen is kept).
+    std::int64_t redrawnPixels() const { return _redrawnPixels; }
 
     SDL_Window* window() const { return _window; }
     SDL_Renderer* sdlRenderer() const { return _renderer; }
@@ -89,32 +93,58 @@ private:
         bool made = false;
     };
 
-    // What one renderer drew in a recorded frame: its batches, a hash of them and the
-    // pixels they can reach.
+    // What one renderer or screen layer drew in a recorded frame: its batches, a hash of them
+    // and the pixels they can reach.
     struct Drawn {
-        const Renderer* renderer;
+        const void* owner;
         std::uint64_t hash;
         std::size_t firstBatch;
         SDL_Rect box;
+    };
+    // A picture kept between frames (the world's canvas, the screen layers over it) and the
+    // batches it was drawn from.
+    struct Kept {
+        std::vector<Drawn> drawn;  // in draw order
+        std::vector<DrawContext::Batch> batches;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
 
     void Release();
     // Headless: the target and its renderer at the first draw; false if there is none.
     bool MakeHeadlessTarget();
     void Render();
+    // Every other case: the world (kept on the canvas by SDL's or our triangles, or drawn
+    // straight), then the screen layers through SDL's renderer.
+    void RenderDirect(Camera* camera, Color background);
     // The software renderer's world. The picture is kept on a canvas a margin wider than
     // the screen; each frame redraws only the rectangles where a renderer drew something
     // else than in the frame before (all renderers there, clipped), then copies the screen's
     // part. A zoom, a screen or texture change, a renderer coming or going, or the camera
     // leaving the margin redraws it whole.
-    void RenderWorldKept(const Camera& camera, Color background);
-    void AddDirty(SDL_Rect rect);
-    // Where renderer `i` drew something else than the kept picture shows: the triangles that
+    // `copyOut` false: the screen's part is left on the canvas for RenderKeptScreen.
+    void RenderWorldKept(const Camera& camera, Color background, bool copyOut);
+    // The software renderer with our rasteriser: the world's canvas, then the screen layers
+    // recorded and kept as the world is, drawn straight into the screen's pixels where either
+    // changed; `_screenDirty` is what was drawn again.
+    void RenderKeptScreen(const Camera* camera, Color background, const SoftRaster::Image& screen);
+    // The screen's pixels to draw into (the headless surface or the window's); false if they
+    // cannot be drawn as the canvas is.
+    bool LockScreen(SoftRaster::Image& out);
+    void UnlockScreen();
+    // Flushes what `owner` drew since `firstBatch` and notes it in `_drawn`.
+    void NoteDrawn(const void* owner, std::size_t firstBatch);
+    // Where this frame's `_drawn` differs from `kept`; false when all of it must be drawn again.
+    bool FindChanges(const Kept& kept, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const;
+    // Where entry `i` drew something else than the kept picture shows: the triangles that
     // moved or changed colour when it drew the same triangles, else all of it, before and now.
-    void AddChanges(std::size_t i);
+    void AddChanges(const Kept& kept, std::size_t i, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const;
+    bool UsesDestroyedTexture(const Kept& kept, std::size_t i) const;
+    // This frame's batches become the kept picture's.
+    void Keep(Kept& kept);
     void DropCanvas();
-    // Draws the recorded batches [first, last) into the locked canvas, clipped to `clip`.
-    void RasterBatches(std::size_t first, std::size_t last, const SDL_Rect& clip);
+    // Draws this frame's batches [first, last) into `into`, clipped to `clip`.
+    void RasterBatches(const SoftRaster::Image& into, std::size_t first, std::size_t last, const SDL_Rect& clip);
     // A texture of the surface's pixels; in software, one whose pixels the rasteriser can read.
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void DestroyTexture(SDL_Texture* texture);
@@ -135,6 +165,7 @@ private:
     std::uint64_t _frame = 0;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;
+    std::int64_t _redrawnPixels = 0;
     std::vector<Renderer*> _order;
     std::vector<TextureSlot> _textures;  // by sprite index
     std::vector<SurfaceTexture> _surfaceTextures;
@@ -151,16 +182,28 @@ private:
     bool _canvasKept = false;
     bool _ownRaster = true;
     SoftRaster _raster;
-    SoftRaster::Image _canvasImage;  // while locked
-    std::uint64_t _keptTextures = 0;
     Color _keptBackground;
-    std::vector<Drawn> _kept;   // what the canvas shows, in draw order
-    std::vector<DrawContext::Batch> _keptBatches;  // and the batches it was drawn from
-    std::vector<SDL_Vertex> _keptVertices;
-    std::vector<int> _keptIndices;
-    std::vector<Drawn> _drawn;  // this frame's
-    std::vector<SDL_Rect> _dirty;
+    Kept _world;                // what the canvas shows
+    std::vector<Drawn> _drawn;  // this frame's, of the world and then of the screen layers
+    std::vector<SDL_Rect> _dirty;  // of the canvas, this frame
+    bool _worldFull = false;       // the canvas was drawn whole this frame
+    SDL_Point _canvasFrom{0, 0};   // the screen's top left on the canvas
+    // The screen's pixels as last drawn by RenderKeptScreen.
+    Kept _screen;
+    bool _screenKept = false;
+    bool _keptScreenDrawn = false;  // this frame went that way
+    std::uint32_t* _screenPixels = nullptr;
+    int _screenWidth = 0, _screenHeight = 0;
+    SDL_Point _screenFrom{0, 0};
+    Color _screenBackground;
+    std::vector<SDL_Rect> _layerDirty;
+    std::vector<SDL_Rect> _screenDirty;
+    bool _presentWhole = true;
+    SDL_Surface* _lockedScreen = nullptr;
     std::uint64_t _textureChanges = 0;  // any texture made or destroyed
+    // Textures destroyed since the previous frame's recording began: a new one may reuse the
+    // address, so batches that name one are drawn again.
+    std::vector<SDL_Texture*> _destroyedBefore, _destroyedNow;
     bool _recordingFrame = false;
     std::vector<SDL_Texture*> _doomed;  // destroyed once the recorded frame is drawn
 };

@@ -253,6 +253,17 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
     const int tw = texture->width, th = texture->height;
     const double sx = static_cast<double>(uHi - uLo) * tw / rw, sy = static_cast<double>(vHi - vLo) * th / rh;
     const double ox = static_cast<double>(uLo) * tw - 0.5, oy = static_cast<double>(vLo) * th - 0.5;
+    // Art drawn at the size it was rasterised at (maybe mirrored) samples whole texels along a
+    // row: no gathering, and each pixel blends at most two texels of a column.
+    const double first = ox + (x0 + Sample - rx) * sx;
+    if ((sx == 1.0 || sx == -1.0) && first == std::floor(first)) {
+        const int step = sx > 0 ? 1 : -1;
+        const int i0 = static_cast<int>(first), iLast = i0 + step * (x1 - x0 - 1);
+        if (std::min(i0, iLast) >= 0 && std::max(i0, iLast) < tw) {
+            OneToOneRows(*texture, color, i0, step, oy, sy, ry, x0, x1, y0, y1);
+            return true;
+        }
+    }
     _columns.resize(static_cast<std::size_t>(3 * (x1 - x0)));
     for (int x = x0; x < x1; ++x) {
         const double s = ox + (x + 0.5 - rx) * sx;
@@ -295,6 +306,41 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
         }
     }
     return true;
+}
+
+void SoftRaster::OneToOneRows(const Image& texture, u32 color, int i0, int step, double oy, double sy, int ry, int x0,
+                              int x1, int y0, int y1) {
+    const int th = texture.height;
+    for (int y = y0; y < y1; ++y) {
+        const double s = oy + (y + Sample - ry) * sy;
+        const double f = std::floor(s);
+        const int i = static_cast<int>(f);
+        const u32 fy = static_cast<u32>((s - f) * 256.0 + 0.5);
+        const u32* r0 = texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i, 0, th - 1)) * texture.pitch;
+        const u32* r1 = texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, th - 1)) * texture.pitch;
+        u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
+        u32 run[Run];
+        for (int start = x0; start < x1; start += Run) {
+            const int n = std::min(Run, x1 - start);
+            const int at = i0 + step * (start - x0);
+            if (step > 0 && fy == 0 && color == 0xFFFFFFFFu) {
+                SoftBlend::OverRow(row + start, r0 + at, n);
+                continue;
+            }
+            for (int k = 0; k < n; ++k) {
+                const u32 a = r0[at + step * k];
+                if (fy == 0) {
+                    run[k] = a;
+                    continue;
+                }
+                const u32 c = r1[at + step * k];
+                // As the general path: clear stays clear, flat stays flat.
+                run[k] = ((a | c) >> 24) == 0 ? 0 : a == c ? a : Lerp(a, c, fy);
+            }
+            SoftBlend::TintRow(run, color, n);
+            SoftBlend::OverRow(row + start, run, n);
+        }
+    }
 }
 
 void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0) {

@@ -33,6 +33,9 @@ private:
     void Triangle(const Image* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     // The pair of triangles at `tri` as one axis-aligned rectangle, if they are one.
     bool Rectangle(const Image* texture, const SDL_Vertex* vertices, const int* tri);
+    // A rectangle whose row samples texels i0, i0 + step, ... exactly (step 1 or -1).
+    void OneToOneRows(const Image& texture, std::uint32_t color, int i0, int step, double oy, double sy, int ry, int x0,
+                      int x1, int y0, int y1);
 
     Image _target;
     int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;  // the clip, half-open

@@ -133,6 +133,60 @@ TEST(SoftRaster, TexturesAreSampledTintedAndBlended) {
     }
 }
 
+// Art drawn at the size it was rasterised at takes a shorter way through the rectangle code;
+// a copy of the same rectangle nudged off whole texels by a hair takes the general one, and
+// both must give the same bits: mirrored, stretched upright, tinted, clipped.
+TEST(SoftRaster, ArtDrawnAtItsOwnSizeMatchesTheGeneralSampling) {
+    std::mt19937 random(11);
+    constexpr int Tw = 37, Th = 23;
+    std::vector<std::uint32_t> texels(Tw * Th);
+    const std::uint32_t alphas[] = {0, 0, 255, 255, 128, 1, 254};
+    for (std::uint32_t& t : texels) t = (static_cast<std::uint32_t>(random()) & 0xFFFFFFu) | alphas[random() % 7] << 24;
+    // Flat patches and clear runs, as art has.
+    for (int y = 5; y < 12; ++y)
+        for (int x = 3; x < 20; ++x) texels[static_cast<std::size_t>(y * Tw + x)] = y < 8 ? 0xFF3080C0u : 0x00000000u;
+    const SoftRaster::Image texture{texels.data(), Tw, Tw, Th};
+    struct Case {
+        const char* name;
+        bool mirrored;
+        int rowsDrawn;  // Th: upright at its own size too
+        SDL_Color color;
+        SDL_Rect clip;
+    };
+    const Case cases[] = {
+        {"at its own size", false, Th, {255, 255, 255, 255}, {0, 0, 64, 48}},
+        {"mirrored", true, Th, {255, 255, 255, 255}, {0, 0, 64, 48}},
+        {"stretched upright", false, 31, {255, 255, 255, 255}, {0, 0, 64, 48}},
+        {"squashed upright and mirrored", true, 17, {255, 255, 255, 255}, {0, 0, 64, 48}},
+        {"tinted", false, Th, {255, 128, 40, 200}, {0, 0, 64, 48}},
+        {"clipped on every side", true, 29, {200, 255, 255, 255}, {9, 8, 20, 15}},
+    };
+    constexpr float Hair = 1.0f / (1 << 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> back(64 * 48);
+        for (std::uint32_t& p : back) p = static_cast<std::uint32_t>(random()) | 0xFF000000u;
+        auto draw = [&](float nudge) {
+            Picture picture(64, 48);
+            picture.pixels = back;
+            const float x0 = 5.25f, y0 = 4.5f, x1 = x0 + Tw, y1 = y0 + static_cast<float>(c.rowsDrawn);
+            const float uLeft = (c.mirrored ? 1.0f : 0.0f) + nudge, uRight = (c.mirrored ? 0.0f : 1.0f) + nudge;
+            const std::vector<SDL_Vertex> vertices = {V(x0, y0, c.color, uLeft, 0), V(x1, y0, c.color, uRight, 0),
+                                                      V(x1, y1, c.color, uRight, 1), V(x0, y1, c.color, uLeft, 1)};
+            const int indices[] = {0, 1, 2, 0, 2, 3};
+            SoftRaster raster;
+            raster.Begin(picture.image(), c.clip);
+            raster.Draw(&texture, vertices.data(), indices, 6);
+            return picture.pixels;
+        };
+        const std::vector<std::uint32_t> whole = draw(0), nudged = draw(Hair);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != nudged[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(whole, back) << "something was drawn";
+    }
+}
+
 namespace {
 
 class OwnRaster : public Scene {};

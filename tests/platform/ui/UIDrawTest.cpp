@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <functional>
 
 
 #include "AllocationCount.h"
@@ -225,6 +226,62 @@ TEST_F(UIText, ATextGoneTakesItsTextureWithIt) {
     render.DrawFrame();
     EXPECT_EQ(again->renderCount(), 1);
     EXPECT_GT(InkPixels(render, {{10, 60}, {310, 120}}), 20);
+}
+
+namespace {
+
+std::vector<Uint32> Frame(RenderSystem& r) {
+    std::vector<Uint32> out(static_cast<std::size_t>(Screen::width() * Screen::height()));
+    SDL_RenderReadPixels(r.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), Screen::width() * 4);
+    return out;
+}
+
+}  // namespace
+
+// The screen layers are kept with the world's picture: after any run of changes the kept
+// screen is what a fresh frame draws, and a frame where nothing changed draws nothing again.
+TEST_F(UIText, AKeptScreenMatchesOneDrawnAfreshAndRedrawsOnlyWhatChanged) {
+    constexpr std::int64_t Whole = 320 * 180;
+    AddShape("ground", ShapeKind::Rectangle, {0, -3, 0}, {30, 4}, Green);
+    ShapeRenderer* bird = AddShape("bird", ShapeKind::Ellipse, {0, 0, 0}, {1.5f, 1}, Red, 5);
+    Image* panel = UITest::BoxImage(world, canvas->transform(), "panel", {100, 100}, {120, 70});
+    panel->color = {1, 1, 1, 0.6f};
+    Image* badge = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::int64_t mostRedrawn;  // pixels the frame after the change may draw again
+    };
+    // Once the camera has moved, the kept world lies on whole pixels where a fresh frame lies
+    // on fractions: a few edge pixels may differ.
+    int mostDiffering = 0;
+    const Step steps[] = {
+        {"first frame", [] {}, Whole},
+        {"nothing changed", [] {}, 0},
+        {"the bird moves under the panel", [&] { bird->transform().SetPosition({-3, -0.5f, 0}); }, Whole / 8},
+        {"a new string", [&] { label->SetText("Taps: 22"); }, Whole / 2},
+        {"the panel turns blue", [&] { panel->color = {0, 0, 1, 0.5f}; }, Whole / 4},
+        {"the panel moves", [&] { panel->gameObject().GetComponent<RectTransform>()->anchoredPosition = {150, -40}; }, Whole / 2},
+        {"a badge appears", [&] { badge = UITest::BoxImage(world, canvas->transform(), "badge", {280, 30}, {30, 30}); badge->color = Yellow; }, Whole},
+        {"nothing changed again", [] {}, 0},
+        {"the badge goes", [&] { world.Destroy(&badge->gameObject()); world.FlushDestroyed(); }, Whole},
+        {"the camera moves a little", [&] { camera->transform().SetPosition({0.3f, 0, -10}); mostDiffering = 60; }, Whole},
+        {"the label goes", [&] { world.Destroy(&label->gameObject()); world.FlushDestroyed(); }, Whole},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        render.DrawFrame();
+        EXPECT_LE(render.redrawnPixels(), step.mostRedrawn);
+        RenderSystem fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.InitHeadless(320, 180, error)) << error;
+        fresh.DrawFrame();
+        const std::vector<Uint32> kept = Frame(render), drawn = Frame(fresh);
+        int differing = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) differing += kept[i] != drawn[i] ? 1 : 0;
+        EXPECT_LE(differing, mostDiffering);
+    }
 }
 
 TEST_F(UIText, SteadyFramesWithPointerTrafficDoNotAllocate) {
