@@ -135,6 +135,18 @@ void OverColorRow(u32* dst, u32 color, int n) {
     for (; x < n; ++x) dst[x] = Platform::Over(dst[x], color);
 }
 
+void LerpRow(u32* out, const u32* a, const u32* b, u32 w, int n) {
+    const u32 iw = 256 - w;
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const U4 p = Load4(a + x), q = Load4(b + x);
+        const U4 rb = (((p & 0xFF00FFu) * iw + (q & 0xFF00FFu) * w) >> 8u) & 0xFF00FFu;
+        const U4 ag = (((p >> 8u) & 0xFF00FFu) * iw + ((q >> 8u) & 0xFF00FFu) * w) & 0xFF00FF00u;
+        Store4(out + x, rb | ag);
+    }
+    for (; x < n; ++x) out[x] = Platform::Lerp(a[x], b[x], w);
+}
+
 void TintRow(u32* pixels, u32 color, int n) {
     if (color == 0xFFFFFFFFu) return;
     int x = 0;
@@ -235,7 +247,17 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
     // Whole pixels from the truncated corner, as SDL's software renderer lays out a copy.
     auto whole = [](double x) { return static_cast<int>(std::clamp(x, -1e7, 1e7)); };
     const int rx = whole(loX), ry = whole(loY);
-    const int rw = whole(static_cast<double>(hiX) - loX), rh = whole(static_cast<double>(hiY) - loY);
+    int rw = whole(static_cast<double>(hiX) - loX), rh = whole(static_cast<double>(hiY) - loY);
+    if (texture) {
+        // Art rasterised for the size it is drawn at lands within a pixel of it: drawn at
+        // exactly its own size it is copied texel for texel, not blurred by a stretch of a
+        // fraction of a pixel. (The renderers' boxes leave a pixel of slack for this.)
+        auto own = [](int drawn, double texels) {
+            return texels == std::floor(texels) && std::fabs(drawn - texels) <= 1 ? static_cast<int>(texels) : drawn;
+        };
+        rw = own(rw, std::fabs(static_cast<double>(uHi) - uLo) * texture->width);
+        rh = own(rh, std::fabs(static_cast<double>(vHi) - vLo) * texture->height);
+    }
     const int x0 = std::max(_x0, rx), x1 = std::min(_x1, rx + rw);
     const int y0 = std::max(_y0, ry), y1 = std::min(_y1, ry + rh);
     if (x0 >= x1 || y0 >= y1) return true;
@@ -327,15 +349,19 @@ void SoftRaster::OneToOneRows(const Image& texture, u32 color, int i0, int step,
                 SoftBlend::OverRow(row + start, r0 + at, n);
                 continue;
             }
-            for (int k = 0; k < n; ++k) {
-                const u32 a = r0[at + step * k];
-                if (fy == 0) {
-                    run[k] = a;
-                    continue;
+            // Blending a texel with itself gives it back, and two clear ones stay clear: the
+            // general path's shortcuts give the same picture.
+            if (fy == 0) {
+                for (int k = 0; k < n; ++k) run[k] = r0[at + step * k];
+            } else if (step > 0) {
+                SoftBlend::LerpRow(run, r0 + at, r1 + at, fy, n);
+            } else {
+                u32 below[Run];
+                for (int k = 0; k < n; ++k) {
+                    run[k] = r0[at - k];
+                    below[k] = r1[at - k];
                 }
-                const u32 c = r1[at + step * k];
-                // As the general path: clear stays clear, flat stays flat.
-                run[k] = ((a | c) >> 24) == 0 ? 0 : a == c ? a : Lerp(a, c, fy);
+                SoftBlend::LerpRow(run, run, below, fy, n);
             }
             SoftBlend::TintRow(run, color, n);
             SoftBlend::OverRow(row + start, run, n);
@@ -426,10 +452,19 @@ void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_
             u32 run[Run];
             for (int start = x0; start < x1; start += Run) {
                 const int n = std::min(Run, x1 - start);
-                for (int k = 0; k < n; ++k, u += du, w += dw) {
-                    const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
-                    const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
-                    run[k] = texture->pixels[ty * texture->pitch + tx];
+                // Coordinates move in a line, so a stretch whose ends are inside needs no clamps.
+                const std::int64_t uEnd = u + du * (n - 1), wEnd = w + dw * (n - 1);
+                if (std::min(u, uEnd) >= 0 && std::max(u, uEnd) <= uMax && std::min(w, wEnd) >= 0 && std::max(w, wEnd) <= wMax) {
+                    const u32* texels = texture->pixels;
+                    const std::ptrdiff_t pitch = texture->pitch;
+                    for (int k = 0; k < n; ++k, u += du, w += dw)
+                        run[k] = texels[static_cast<std::ptrdiff_t>(w >> 16) * pitch + static_cast<std::ptrdiff_t>(u >> 16)];
+                } else {
+                    for (int k = 0; k < n; ++k, u += du, w += dw) {
+                        const auto tx = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(u, 0, uMax) >> 16);
+                        const auto ty = static_cast<std::ptrdiff_t>(std::clamp<std::int64_t>(w, 0, wMax) >> 16);
+                        run[k] = texture->pixels[ty * texture->pitch + tx];
+                    }
                 }
                 SoftBlend::TintRow(run, flat, n);
                 SoftBlend::OverRow(row + start, run, n);

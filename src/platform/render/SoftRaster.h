@@ -50,6 +50,8 @@ std::uint32_t Tint(std::uint32_t texel, std::uint32_t color);
 void OverRow(std::uint32_t* dst, const std::uint32_t* src, int n);
 void OverColorRow(std::uint32_t* dst, std::uint32_t color, int n);
 void TintRow(std::uint32_t* pixels, std::uint32_t color, int n);
+// out = a + (b - a) * w / 256 per channel, w in 0..256 (out may be a).
+void LerpRow(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, int n);
 }  // namespace SoftBlend
 
 }  // namespace Platform
