@@ -346,9 +346,10 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
     rb._syncedTransform = rb.transform().version();
     if (Same(p.pose, rb._pose, 3)) return;
     // Moved by game code: the body goes there (keeping its velocity) and wakes, since a
-    // sleeping body takes no part in new contacts.
+    // sleeping body takes no part in new contacts. One without fixtures (its triggers are on
+    // bodies of their own) meets nothing: it may sleep on, and the step passes it over.
     rb._body->SetTransform({p.pose[0], p.pose[1]}, p.pose[2]);
-    rb._body->SetAwake(true);
+    if (rb._body->GetFixtureList()) rb._body->SetAwake(true);
     if (rb._body->GetType() == b2_staticBody) WakeTouched(*rb._body);
     std::copy(p.pose, p.pose + 3, rb._pose);
     std::copy(p.pose, p.pose + 3, rb._bodyPose);
