@@ -37,8 +37,10 @@ struct Placement {
 Placement PlacementOf(const Transform& t) {
     const Matrix4& m = t.WorldMatrix();
     const float a00 = m.m[0], a10 = m.m[1], a01 = m.m[4], a11 = m.m[5];
-    const float angle = (a00 == 0 && a10 == 0) ? 0.0f : std::atan2(a10, a00);
-    const float c = std::cos(angle), s = std::sin(angle);
+    // Most placements are not turned: atan2(+0, x > 0) is +0, whose cosine and sine are exact.
+    const bool upright = a10 == 0 && !std::signbit(a10) && a00 > 0;
+    const float angle = upright || (a00 == 0 && a10 == 0) ? 0.0f : std::atan2(a10, a00);
+    const float c = upright ? 1.0f : std::cos(angle), s = upright ? 0.0f : std::sin(angle);
     return {{m.m[12], m.m[13], angle}, {c * a00 + s * a10, -s * a00 + c * a10, c * a01 + s * a11, -s * a01 + c * a11}};
 }
 
