@@ -60,8 +60,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base steps tell the world that the type has none, so it stops calling them: an
+    // override calls no base Update or LateUpdate.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Trigger contacts between a collider of this object and `other`, another object's
@@ -84,6 +86,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyRequested = false;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
 };
 
 }  // namespace Platform

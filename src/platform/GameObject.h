@@ -90,7 +90,8 @@ private:
         const void* key = nullptr;
         void* component = nullptr;
     };
-    static constexpr unsigned FoundSlots = 4;
+    // A UI object is asked for its canvas, rectangle, graphic and two or three handlers.
+    static constexpr unsigned FoundSlots = 8;
     void ForgetFound() const;
 
     World* _world;

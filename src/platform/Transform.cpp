@@ -14,17 +14,29 @@ void Transform::MarkDirty() {
     for (Transform* c : _children) c->MarkDirty();
 }
 
+namespace {
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+// Layers and followers set their place every frame, mostly to where it already is: that
+// leaves the tree below clean, and whatever caches a world placement keeps it.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, _localPosition)) return;
     _localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-    _localRotation = q.Normalized();
+    const Quaternion n = q.Normalized();
+    if (n.x == _localRotation.x && n.y == _localRotation.y && n.z == _localRotation.z && n.w == _localRotation.w) return;
+    _localRotation = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, _localScale)) return;
     _localScale = s;
     MarkDirty();
 }
@@ -34,12 +46,22 @@ const Matrix4& Transform::WorldMatrix() const {
         Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
         _world = _parent ? _parent->WorldMatrix() * local : local;
         _dirty = false;
+        _inverseDirty = true;
     }
     return _world;
 }
 
+const Matrix4& Transform::WorldInverse() const {
+    const Matrix4& world = WorldMatrix();
+    if (_inverseDirty) {
+        _inverse = world.InverseAffine();
+        _inverseDirty = false;
+    }
+    return _inverse;
+}
+
 void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(_parent ? _parent->WorldMatrix().InverseAffine().MultiplyPoint(p) : p);
+    SetLocalPosition(_parent ? _parent->WorldInverse().MultiplyPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {

@@ -41,7 +41,7 @@ public:
     void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Quaternion::Euler(degrees)); }
 
     Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().MultiplyPoint(local); }
-    Vector3 InverseTransformPoint(Vector3 world) const { return WorldMatrix().InverseAffine().MultiplyPoint(world); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldInverse().MultiplyPoint(world); }
 
     Transform* parent() const { return _parent; }
     // With worldPositionStays the world placement is kept and the local one recomputed.
@@ -55,6 +55,8 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     const Matrix4& WorldMatrix() const;
+    // Its inverse, kept until the placement changes.
+    const Matrix4& WorldInverse() const;
     // Changes whenever the world placement may have changed since WorldMatrix() was last
     // read, so a cache of it needs no compare of matrices.
     std::uint32_t version() const { return _version; }
@@ -69,7 +71,9 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable Matrix4 _world;
+    mutable Matrix4 _inverse;
     mutable bool _dirty = true;
+    mutable bool _inverseDirty = true;
     std::uint32_t _version = 0;
 };
 

@@ -19,6 +19,8 @@ World::World() {
     g_current = this;
     _objects.reserve(1024);
     _components.reserve(4096);
+    _updaters.reserve(4096);
+    _lateUpdaters.reserve(4096);
 }
 
 World::~World() {
@@ -58,7 +60,7 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> objects, int sceneHan
         raw->_live = true;
         raw->_scene = sceneHandle;
         for (const auto& c : raw->_components)
-            if (c.get() != &raw->transform()) _components.push_back(c.get());
+            if (c.get() != &raw->transform()) Enlist(*c);
         Transform* parent = raw->transform().parent();
         if (!parent || !adopted.count(&parent->gameObject())) roots.push_back(raw);
         _objects.push_back(std::move(o));
@@ -113,7 +115,7 @@ void World::Deactivate(GameObject& object) {
 void World::OnComponentAttached(Component& component) {
     GameObject& object = *component._gameObject;
     if (!object._live) return;
-    _components.push_back(&component);
+    Enlist(component);
     if (object._activeInHierarchy) WakeComponent(component);
 }
 
@@ -127,12 +129,19 @@ void World::OnComponentEnabledChanged(Component& component, bool enabled) {
 }
 
 void World::RunStarts() {
+    // Disabled components wait here, perhaps for good: a frame that starts none leaves the list.
+    bool started = false;
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
-        if (!c || c->_started || c->_destroyRequested || !c->isActiveAndEnabled()) continue;
-        c->_started = true;
+        if (!c || c->_started) {
+            started = true;
+            continue;
+        }
+        if (c->_destroyRequested || !c->_enabled || !c->_awoken || !c->_gameObject->_activeInHierarchy) continue;
+        c->_started = started = true;
         c->Start();
     }
+    if (!started) return;
     std::erase_if(_pendingStart, [](Component* c) {
         if (!c) return true;
         if (c->_started) c->_startQueued = false;
@@ -140,20 +149,32 @@ void World::RunStarts() {
     });
 }
 
-void World::RunUpdates() {
-    const std::size_t count = _components.size();
+void World::Enlist(Component& c) {
+    _components.push_back(&c);
+    if (!c._noUpdate) _updaters.push_back(&c);
+    if (!c._noLateUpdate) _lateUpdaters.push_back(&c);
+}
+
+// Components added during the step wait for the next frame (they have not started).
+template <class Step, class Skip>
+void World::RunStep(std::vector<Component*>& list, Step step, Skip skip) {
+    const std::size_t count = list.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_onEnableCalled && !c->isBeingDestroyed()) c->Update();
+        Component* c = list[i];
+        if (!c->_started || !c->_onEnableCalled || c->_destroyRequested || c->_gameObject->_destroyRequested) continue;
+        step(*c);
+        dropped |= skip(*c);
     }
+    if (dropped) std::erase_if(list, [&skip](const Component* c) { return skip(*c); });
+}
+
+void World::RunUpdates() {
+    RunStep(_updaters, [](Component& c) { c.Update(); }, [](const Component& c) { return c._noUpdate; });
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_onEnableCalled && !c->isBeingDestroyed()) c->LateUpdate();
-    }
+    RunStep(_lateUpdaters, [](Component& c) { c.LateUpdate(); }, [](const Component& c) { return c._noLateUpdate; });
 }
 
 void World::RunRoutinesAndInvokes() {
@@ -220,6 +241,8 @@ void World::DestroyComponentNow(Component& c) {
     _routines.StopAllOf(&c);
     CancelInvokes(&c);
     std::erase(_components, &c);
+    std::erase(_updaters, &c);
+    std::erase(_lateUpdaters, &c);
     std::erase(_pendingStart, &c);
     auto& comps = c._gameObject->_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
@@ -274,7 +297,10 @@ void World::Reap() {
     // Queued destructions of what is gone now would reach freed memory.
     std::erase_if(_destroyComponentQueue, [](Component* c) { return c->_gameObject->_dead; });
     std::erase_if(_destroyQueue, [](GameObject* o) { return o->_dead; });
-    std::erase_if(_components, [](Component* c) { return c->_gameObject->_dead; });
+    const auto dead = [](Component* c) { return c->_gameObject->_dead; };
+    std::erase_if(_components, dead);
+    std::erase_if(_updaters, dead);
+    std::erase_if(_lateUpdaters, dead);
     std::erase_if(_pendingStart, [](Component* c) { return c->_gameObject->_dead; });
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_dead; });
     // Raised once the handles are dead, so a listener can only drop what it held.

@@ -127,6 +127,9 @@ private:
         return &key;
     }
 
+    void Enlist(Component& c);
+    template <class Step, class Skip>
+    static void RunStep(std::vector<Component*>& list, Step step, Skip skip);
     void WakeComponent(Component& c);
     void DisableComponent(Component& c);
     void DestroyNow(GameObject& object);
@@ -138,6 +141,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
+    // The same, less those whose type has no Update (or LateUpdate), found at their first call.
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _destroyComponentQueue;

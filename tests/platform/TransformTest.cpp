@@ -57,6 +57,38 @@ TEST_F(TransformTest, MovingTheParentMovesCachedChildren) {
     ExpectNear(g->transform().position(), {0, 6, 0});
 }
 
+// Layers set their place every frame: the same placement must leave the versions (what
+// colliders and caches go by) alone, and a real move must still reach the kept inverse.
+TEST_F(TransformTest, TheSamePlacementChangesNothingAndAMoveReachesTheInverse) {
+    GameObject* p = world.CreateGameObject("p");
+    GameObject* c = world.CreateGameObject("c", &p->transform());
+    Transform& pt = p->transform();
+    Transform& ct = c->transform();
+    pt.SetLocalPosition({1, 2, 0});
+    pt.SetLocalEulerAngles({0, 0, 30});
+    ct.SetPosition({3, 4, 0});
+    const std::uint32_t pv = pt.version(), cv = ct.version();
+    pt.SetLocalPosition(pt.localPosition());
+    pt.SetLocalRotation(pt.localRotation());
+    pt.SetLocalScale(pt.localScale());
+    ct.SetLocalPosition(ct.localPosition());
+    EXPECT_EQ(pt.version(), pv);
+    EXPECT_EQ(ct.version(), cv);
+    ExpectNear(ct.position(), {3, 4, 0});
+
+    pt.SetLocalEulerAngles({0, 0, 0});
+    pt.SetLocalPosition({10, 0, 0});
+    EXPECT_NE(pt.version(), pv);
+    EXPECT_NE(ct.version(), cv);
+    ct.SetPosition({3, 4, 0});
+    ExpectNear(ct.localPosition(), {-7, 4, 0});
+    pt.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(pt.InverseTransformPoint({3, 4, 0}), {4, 7, 0});
+    ct.SetPosition({3, 4, 0});
+    ExpectNear(ct.localPosition(), {4, 7, 0});
+    ExpectNear(ct.position(), {3, 4, 0});
+}
+
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
     GameObject* a = world.CreateGameObject("a");
     GameObject* b = world.CreateGameObject("b");

@@ -104,6 +104,68 @@ TEST_F(WorldTest, LifecycleOrderTable) {
     }
 }
 
+// Types with only one of the steps, or none: the world stops calling a step a type lacks.
+class UpdateOnly : public Component {
+public:
+    std::string label = "u";
+
+protected:
+    void Update() override { Calls().push_back(label + ".Update"); }
+};
+
+class LateOnly : public Component {
+public:
+    std::string label = "l";
+
+protected:
+    void LateUpdate() override { Calls().push_back(label + ".LateUpdate"); }
+};
+
+class NoSteps : public Component {};
+
+TEST_F(WorldTest, StepsKeepCreationOrderWhicheverStepsATypeHas) {
+    TestTypes::RegisterOnce<UpdateOnly>("Tests.UpdateOnly");
+    TestTypes::RegisterOnce<LateOnly>("Tests.LateOnly");
+    TestTypes::RegisterOnce<NoSteps>("Tests.NoSteps");
+    GameObject* a = world.CreateGameObject("a");
+    a->AddComponent<NoSteps>();
+    AddProbe(a, "p");
+    UpdateOnly* u = a->AddComponent<UpdateOnly>();
+    a->AddComponent<LateOnly>();
+    a->AddComponent<NoSteps>();
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Steps{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "u.Update", "p.LateUpdate", "l.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Steps{"p.Update", "u.Update", "p.LateUpdate", "l.LateUpdate"}));
+
+    // Added later, after the others were sorted out: last in each step, as in creation order.
+    GameObject* b = world.CreateGameObject("b");
+    b->AddComponent<LateOnly>()->label = "m";
+    b->AddComponent<UpdateOnly>()->label = "v";
+    AddProbe(b, "q");
+    TakeCalls();
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Steps{"q.Start", "p.Update", "u.Update", "v.Update", "q.Update", "p.LateUpdate",
+                                  "l.LateUpdate", "m.LateUpdate", "q.LateUpdate"}));
+
+    // Switched off and on again, a component keeps its place.
+    u->SetEnabled(false);
+    Frame();
+    u->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Steps{"p.Update", "v.Update", "q.Update", "p.LateUpdate", "l.LateUpdate", "m.LateUpdate",
+                                  "q.LateUpdate", "p.Update", "u.Update", "v.Update", "q.Update", "p.LateUpdate",
+                                  "l.LateUpdate", "m.LateUpdate", "q.LateUpdate"}));
+
+    // A destroyed one leaves no gap the next frame.
+    world.Destroy(u);
+    Frame();
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Steps{"p.Update", "v.Update", "q.Update", "p.LateUpdate", "l.LateUpdate", "m.LateUpdate",
+                                  "q.LateUpdate", "p.Update", "v.Update", "q.Update", "p.LateUpdate", "l.LateUpdate",
+                                  "m.LateUpdate", "q.LateUpdate"}));
+}
+
 // On destruction, destroys what it was told to: a component of its own tree or of another.
 class Chain : public Component {
 public:

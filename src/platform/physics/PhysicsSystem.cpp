@@ -37,8 +37,10 @@ struct Placement {
 Placement PlacementOf(const Transform& t) {
     const Matrix4& m = t.WorldMatrix();
     const float a00 = m.m[0], a10 = m.m[1], a01 = m.m[4], a11 = m.m[5];
-    const float angle = (a00 == 0 && a10 == 0) ? 0.0f : std::atan2(a10, a00);
-    const float c = std::cos(angle), s = std::sin(angle);
+    // Most placements are not turned: atan2(+0, x > 0) is +0, whose cosine and sine are exact.
+    const bool upright = a10 == 0 && !std::signbit(a10) && a00 > 0;
+    const float angle = upright || (a00 == 0 && a10 == 0) ? 0.0f : std::atan2(a10, a00);
+    const float c = upright ? 1.0f : std::cos(angle), s = upright ? 0.0f : std::sin(angle);
     return {{m.m[12], m.m[13], angle}, {c * a00 + s * a10, -s * a00 + c * a10, c * a01 + s * a11, -s * a01 + c * a11}};
 }
 
@@ -346,9 +348,10 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
     rb._syncedTransform = rb.transform().version();
     if (Same(p.pose, rb._pose, 3)) return;
     // Moved by game code: the body goes there (keeping its velocity) and wakes, since a
-    // sleeping body takes no part in new contacts.
+    // sleeping body takes no part in new contacts. One without fixtures (its triggers are on
+    // bodies of their own) meets nothing: it may sleep on, and the step passes it over.
     rb._body->SetTransform({p.pose[0], p.pose[1]}, p.pose[2]);
-    rb._body->SetAwake(true);
+    if (rb._body->GetFixtureList()) rb._body->SetAwake(true);
     if (rb._body->GetType() == b2_staticBody) WakeTouched(*rb._body);
     std::copy(p.pose, p.pose + 3, rb._pose);
     std::copy(p.pose, p.pose + 3, rb._bodyPose);

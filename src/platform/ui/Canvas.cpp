@@ -18,8 +18,14 @@ float Canvas::ScaleFor(Vector2 reference, Vector2 screen, float match) {
 }
 
 float Canvas::scaleFactor() const {
-    return ScaleFor(referenceResolution, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                    matchWidthOrHeight);
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    // Asked for several times for every rectangle placed: the logarithms are kept.
+    ScaleMemo& m = _scaleMemo;
+    if (!m.valid || m.reference.x != referenceResolution.x || m.reference.y != referenceResolution.y ||
+        m.screen.x != screen.x || m.screen.y != screen.y || m.match != matchWidthOrHeight) {
+        m = {referenceResolution, screen, matchWidthOrHeight, ScaleFor(referenceResolution, screen, matchWidthOrHeight), true};
+    }
+    return m.value;
 }
 
 UIRect Canvas::rect() const {

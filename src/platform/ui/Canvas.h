@@ -59,6 +59,13 @@ private:
     template <class F>
     static void VisitTree(const Transform& node, F& visit);
     static Graphic* GraphicOn(const GameObject& object);
+
+    struct ScaleMemo {
+        Vector2 reference, screen;
+        float match = 0, value = 1;
+        bool valid = false;
+    };
+    mutable ScaleMemo _scaleMemo;
 };
 
 template <class F>

@@ -86,6 +86,11 @@ bool RectTransform::LayoutRect(UIRect& out) const {
     const Transform* parent = transform().parent();
     UIRect p;
     if (!parent || !LayoutRectOf(parent->gameObject(), p)) return false;
+    LayoutIn(p, out);
+    return true;
+}
+
+void RectTransform::LayoutIn(const UIRect& p, UIRect& out) const {
     const Vector2 ps = p.size();
     const Vector2 a0{p.min.x + ps.x * anchorMin.x, p.min.y + ps.y * anchorMin.y};
     const Vector2 a1{p.min.x + ps.x * anchorMax.x, p.min.y + ps.y * anchorMax.y};
@@ -94,17 +99,91 @@ bool RectTransform::LayoutRect(UIRect& out) const {
                      a0.y + (a1.y - a0.y) * pivot.y + anchoredPosition.y};
     out.min = {at.x - size.x * pivot.x, at.y - size.y * pivot.y};
     out.max = out.min + size;
+}
+
+namespace {
+
+// The object and the rectangles above it up to its canvas, walked once: each rectangle is
+// laid out once, top down, instead of again for every level below it.
+struct Path {
+    static constexpr int MaxDepth = 16;
+    const Canvas* canvas = nullptr;
+    int depth = 0;  // rectangles below the canvas, the object first
+    const RectTransform* rects[MaxDepth];
+    UIRect laid[MaxDepth];
+};
+
+// False when the object is not laid out under a canvas, or lies too deep (then the caller
+// takes the long way).
+bool Walk(const GameObject& object, Path& path, bool& tooDeep) {
+    // The root canvas is the topmost object with a canvas; those below it are parts.
+    const GameObject* nodes[Path::MaxDepth + 1];
+    int count = 0, top = -1;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (count == Path::MaxDepth + 1) {
+            tooDeep = true;
+            return false;
+        }
+        nodes[count] = &t->gameObject();
+        if (nodes[count]->GetComponent<Canvas>()) top = count;
+        ++count;
+    }
+    if (top < 0) return false;
+    path.canvas = nodes[top]->GetComponent<Canvas>();
+    path.depth = top;
+    for (int i = 0; i < top; ++i)
+        if (!(path.rects[i] = nodes[i]->GetComponent<RectTransform>())) return false;
+    UIRect parent = path.canvas->rect();
+    for (int i = top - 1; i >= 0; --i) {
+        path.rects[i]->LayoutIn(parent, path.laid[i]);
+        parent = path.laid[i];
+    }
     return true;
 }
 
+// ToCanvas over a walked path.
+Chain ToCanvas(const Path& path, Vector2 p) {
+    Chain chain{p};
+    for (int i = 0; i < path.depth; ++i) {
+        const RectTransform* rt = path.rects[i];
+        const Transform& t = rt->transform();
+        const Vector3 s = t.localScale();
+        const float turn = TurnOf(t);
+        const Vector2 pv = PivotPoint(path.laid[i], rt->pivot);
+        Vector2 d{(chain.point.x - pv.x) * s.x, (chain.point.y - pv.y) * s.y};
+        if (turn != 0) {
+            const float c = std::cos(turn), n = std::sin(turn);
+            d = {d.x * c - d.y * n, d.x * n + d.y * c};
+        }
+        chain.point = pv + d;
+        chain.scale = {chain.scale.x * s.x, chain.scale.y * s.y};
+        chain.turn += turn;
+    }
+    return chain;
+}
+
+}  // namespace
+
 bool RectTransform::PlacementOf(const GameObject& object, UIPlacement& out) {
     UIRect r;
-    if (!LayoutRectOf(object, r)) return false;
-    const Canvas* c = CanvasAbove(object);
-    if (!c) return false;
-    const RectTransform* rt = RootCanvasOn(object) ? nullptr : object.GetComponent<RectTransform>();
-    const Vector2 pivotLocal = rt ? PivotPoint(r, rt->pivot) : r.min;
-    const Chain chain = ToCanvas(object, pivotLocal);
+    const Canvas* c = nullptr;
+    Vector2 pivotLocal;
+    Chain chain;
+    Path path;
+    bool tooDeep = false;
+    if (Walk(object, path, tooDeep)) {
+        c = path.canvas;
+        r = path.depth > 0 ? path.laid[0] : c->rect();
+        pivotLocal = path.depth > 0 ? PivotPoint(r, path.rects[0]->pivot) : r.min;
+        chain = ToCanvas(path, pivotLocal);
+    } else {
+        if (!tooDeep || !LayoutRectOf(object, r)) return false;
+        c = CanvasAbove(object);
+        if (!c) return false;
+        const RectTransform* rt = RootCanvasOn(object) ? nullptr : object.GetComponent<RectTransform>();
+        pivotLocal = rt ? PivotPoint(r, rt->pivot) : r.min;
+        chain = ToCanvas(object, pivotLocal);
+    }
     // Upright about the pivot at the scale met, then turned there.
     const Vector2 lo{chain.point.x + (r.min.x - pivotLocal.x) * chain.scale.x,
                      chain.point.y + (r.min.y - pivotLocal.y) * chain.scale.y};

@@ -63,6 +63,8 @@ public:
     Canvas* canvas() const;
     // In canvas units, before the scale of the transforms; false when under no canvas.
     bool LayoutRect(UIRect& out) const;
+    // The same inside a given parent rectangle.
+    void LayoutIn(const UIRect& parent, UIRect& out) const;
     // In drawable pixels (origin top left, y down), with the transforms' scale: the bounds
     // of the turned rectangle.
     bool ScreenRect(UIRect& out) const;

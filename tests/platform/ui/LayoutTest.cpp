@@ -113,6 +113,39 @@ TEST_F(Layout, NestedRectsFollowTheirParentAndItsScale) {
     EXPECT_EQ(rt->canvas(), nullptr);
 }
 
+// A rectangle is placed the same however deep it sits: stretched levels add nothing, so a
+// box under twenty of them lands where one under the first does (with the first's scale).
+TEST_F(Layout, DeeplyNestedRectanglesPlaceAsShallowOnes) {
+    Screen::Set(1280, 720);
+    GameObject* root = world.CreateGameObject("canvas");
+    root->AddComponent<Canvas>();
+    Transform* parent = &root->transform();
+    std::vector<RectTransform*> boxes;
+    for (int depth = 0; depth < 20; ++depth) {
+        GameObject* level = world.CreateGameObject("level", parent);
+        auto* stretch = level->AddComponent<RectTransform>();
+        stretch->anchorMin = {0, 0};
+        stretch->anchorMax = {1, 1};
+        stretch->sizeDelta = {0, 0};
+        if (depth == 0) level->transform().SetLocalScale({2, 2, 1});
+        GameObject* box = world.CreateGameObject("box", &level->transform());
+        auto* rt = box->AddComponent<RectTransform>();
+        rt->anchoredPosition = {30, -20};
+        rt->sizeDelta = {50, 40};
+        boxes.push_back(rt);
+        parent = &level->transform();
+    }
+    UIRect first;
+    ASSERT_TRUE(boxes.front()->ScreenRect(first));
+    ExpectRect(first, {{646.667f, 360}, {713.333f, 413.333f}});
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        SCOPED_TRACE("depth " + std::to_string(i));
+        UIRect r;
+        ASSERT_TRUE(boxes[i]->ScreenRect(r));
+        ExpectRect(r, first);
+    }
+}
+
 }  // namespace
 
 #include "platform/ui/UIEventSystem.h"
