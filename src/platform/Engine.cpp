@@ -286,7 +286,9 @@ void Engine::Frame(double realDelta) {
     // picture, the old scene's cover, stays up one frame more instead.
     if (!_options.headless && !sceneChanged) {
         RunHooks(FrameStep::Draw);  // last changes to what is drawn, then draw and present
-        _render->DrawFrame();
+        if (!InputDevices::FrameEvents().empty()) _pacer.Touched();
+        const bool processor = _render->mode() == RenderSystem::Mode::Window && _render->drawsOnTheProcessor();
+        if (_pacer.Draws(realDelta, processor)) _render->DrawFrame();
     }
 }
 
@@ -359,6 +361,7 @@ void Engine::PumpEvents() {
                 SetPaused(false);
                 break;
             case SDL_WINDOWEVENT:
+                _pacer.Touched();  // the window coming back or changing shows at full rate
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         _render->OnWindowResized();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawPacer.h"
 #include "platform/Event.h"
 
 namespace Platform {
@@ -135,6 +136,7 @@ private:
     bool _sawFocus = false;
     bool _initialised = false;
     bool _sdlInitialised = false;
+    DrawPacer _pacer;
 };
 
 }  // namespace Platform

@@ -46,6 +46,8 @@ public:
     void SetOwnRaster(bool own);
     bool ownRaster() const { return _ownRaster; }
     bool vsync() const { return _vsync; }
+    // The picture is drawn on the processor (SDL's software renderer and ours).
+    bool drawsOnTheProcessor() const { return _renderer && _ctx._software; }
 
     // Clears with the main camera's background, draws, presents (in a window).
     void DrawFrame();
