@@ -141,6 +141,7 @@ bool CheckpointAndRestart(sqlite3* db, sqlite3* pin, std::string& error, const s
     // A writer that finds the log wholly folded restarts it only when no reader is left in it.
     const bool pinned =
         pin && sqlite3_exec(pin, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (pin && !pinned && !sqlite3_get_autocommit(pin)) sqlite3_exec(pin, "ROLLBACK", nullptr, nullptr, nullptr);
     auto unpin = [pin, pinned] {
         if (pinned) sqlite3_exec(pin, "COMMIT", nullptr, nullptr, nullptr);
     };
