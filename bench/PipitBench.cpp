@@ -823,6 +823,13 @@ int main(int argc, char** argv) {
             setenv("PIPIT_BENCH_SETTINGS", file.c_str(), 1);
         }
     }
+    // The play row's main-thread syncs alone, to repeat it: `--main-syncs SCENE`.
+    if (argc == 3 && std::string(argv[1]) == "--main-syncs") {
+        CountMainSyncs(argv[2]);
+        std::printf("%s: %.0f main syncs in %.0f frames\n", argv[2], g_costRows[std::string(argv[2]) + " play"].mainSyncs,
+                    g_costRows[std::string(argv[2]) + " play"].frames);
+        return 0;
+    }
     for (const std::string& scene : scenes) {
         benchmark::RegisterBenchmark(("NullFrame/" + scene).c_str(), NullFrame, scene, 1)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("NullFrame/" + scene + CopiesSuffix).c_str(), NullFrame, scene, ObjectCopies)

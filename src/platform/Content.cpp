@@ -105,9 +105,10 @@ bool Content::ReadText(std::string_view relative, std::string& out, std::string&
     return ReadFile(PathOf(relative), out, error, maxBytes);
 }
 
-bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error, std::size_t maxBytes) {
+bool Content::ReadInto(const std::filesystem::path& file, const std::function<char*(std::size_t)>& room,
+                       std::size_t& size, std::string& error, std::size_t maxBytes) {
     const std::string path = file.string();
-    out.clear();
+    size = 0;
 #ifdef PIPIT_POSIX_FILES
     // Opened without waiting (a FIFO would hold the open until someone writes to it) and
     // checked before anything is read.
@@ -124,10 +125,11 @@ bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std:
             ok = false;
             error = TooLarge(static_cast<std::uint64_t>(st.st_size), maxBytes);
         } else {
-            out.resize(static_cast<std::size_t>(st.st_size));
+            const auto want = static_cast<std::size_t>(st.st_size);
+            char* to = room(want);
             std::size_t got = 0;
-            while (got < out.size()) {
-                ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            while (got < want) {
+                ssize_t n = ::read(fd, to + got, want - got);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) {
                     ok = false;
@@ -136,10 +138,9 @@ bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std:
                 if (n <= 0) break;
                 got += static_cast<std::size_t>(n);
             }
-            out.resize(got);  // a file cut short while read is read as far as it goes
+            size = ok ? got : 0;  // a file cut short while read is read as far as it goes
         }
         ::close(fd);
-        if (!ok) out.clear();
         return ok;
     }
     if (errno != ENOENT && errno != ENOTDIR) {
@@ -153,19 +154,41 @@ bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std:
         error = "cannot open " + path + ": " + SDL_GetError();
         return false;
     }
-    Sint64 size = SDL_RWsize(rw);
-    if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes) {
+    Sint64 length = SDL_RWsize(rw);
+    if (length < 0 || static_cast<std::uint64_t>(length) > maxBytes) {
         SDL_RWclose(rw);
-        error = size < 0 ? "not a regular file" : TooLarge(static_cast<std::uint64_t>(size), maxBytes);
+        error = length < 0 ? "not a regular file" : TooLarge(static_cast<std::uint64_t>(length), maxBytes);
         return false;
     }
-    if (size > 0) {
-        out.resize(static_cast<std::size_t>(size));
-        std::size_t got = SDL_RWread(rw, out.data(), 1, out.size());
-        out.resize(got);
-    }
+    const auto want = static_cast<std::size_t>(length);
+    char* to = room(want);
+    size = want > 0 ? SDL_RWread(rw, to, 1, want) : 0;
     SDL_RWclose(rw);
     return true;
+}
+
+bool Content::ReadFile(const std::filesystem::path& file, std::string& out, std::string& error, std::size_t maxBytes) {
+    out.clear();
+    std::size_t size = 0;
+    const bool ok = ReadInto(
+        file,
+        [&out](std::size_t n) {
+            out.resize(n);
+            return out.data();
+        },
+        size, error, maxBytes);
+    out.resize(size);
+    return ok;
+}
+
+bool Content::ReadInto(std::string_view relative, const std::function<char*(std::size_t)>& room, std::size_t& size,
+                       std::string& error, std::size_t maxBytes) {
+    if (!IsSafeRelative(relative)) {
+        size = 0;
+        error = "content path '" + std::string(relative) + "' leaves the content folder";
+        return false;
+    }
+    return ReadInto(PathOf(relative), room, size, error, maxBytes);
 }
 
 }  // namespace Platform

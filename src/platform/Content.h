@@ -36,6 +36,13 @@ public:
     // the file is checked before a byte is read, so nothing can make it wait or eat memory.
     static bool ReadFile(const std::filesystem::path& path, std::string& out, std::string& error,
                          std::size_t maxBytes = MaxResourceBytes);
+    // The same checks and reads into memory of the caller's: `room(n)` gives n bytes, which
+    // need not be cleared first (a sound's samples are read straight into their own buffer).
+    // `size` is what was read.
+    static bool ReadInto(std::string_view relative, const std::function<char*(std::size_t)>& room, std::size_t& size,
+                         std::string& error, std::size_t maxBytes = MaxResourceBytes);
+    static bool ReadInto(const std::filesystem::path& path, const std::function<char*(std::size_t)>& room,
+                         std::size_t& size, std::string& error, std::size_t maxBytes = MaxResourceBytes);
     // Rejects absolute paths and ".." so content ids cannot point outside the root.
     static bool IsSafeRelative(std::string_view relative);
     // One spelling for every spelling of a file's path (the content caches' key).

@@ -83,6 +83,7 @@ private:
     }
     void Run() {
         sqlite3* db = nullptr;
+        sqlite3* pin = nullptr;
         std::unique_lock lock(_mutex);
         const std::filesystem::path file = _file;
         for (;;) {
@@ -92,11 +93,13 @@ private:
             lock.unlock();
             if (!db && sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
                 sqlite3_busy_timeout(db, 1000);
+            if (db && !pin) pin = Sqlite::OpenPin(file);
             std::string error;
-            if (db && !Sqlite::CheckpointAndRestart(db, error)) Log::Write("prefs: checkpoint failed: " + error);
+            if (db && !Sqlite::CheckpointAndRestart(db, pin, error)) Log::Write("prefs: checkpoint failed: " + error);
             lock.lock();
         }
         lock.unlock();
+        sqlite3_close(pin);
         sqlite3_close(db);
     }
 

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/ProjectSettings.h"
 #include "platform/World.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace Platform {
 
@@ -438,7 +439,9 @@ SceneLoader::Result SceneLoader::LoadScene(World& world, std::string_view sceneN
                   (Content::IsSafeRelative(sceneName) && Content::Present(relative) ? error : "cannot read the scene file");
         return r;
     }
-    return Guarded("content/" + relative, [&] { return Builder(world).BuildScene(text, "content/" + relative); });
+    Result built = Guarded("content/" + relative, [&] { return Builder(world).BuildScene(text, "content/" + relative); });
+    SkeletonData::ReleaseReadBuffers();
+    return built;
 }
 
 SceneLoader::Result SceneLoader::LoadSceneText(World& world, std::string_view text, std::string_view fileLabel) {

@@ -137,16 +137,48 @@ void RestartLog(sqlite3* db) {
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-bool CheckpointAndRestart(sqlite3* db, std::string& error) {
+bool CheckpointAndRestart(sqlite3* db, sqlite3* pin, std::string& error, const std::function<void()>& afterFold) {
+    // A writer that finds the log wholly folded restarts it only when no reader is left in it.
+    const bool pinned =
+        pin && sqlite3_exec(pin, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (pin && !pinned && !sqlite3_get_autocommit(pin)) sqlite3_exec(pin, "ROLLBACK", nullptr, nullptr, nullptr);
+    auto unpin = [pin, pinned] {
+        if (pinned) sqlite3_exec(pin, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    // A connection that has read nothing has not opened the log yet, and its checkpoint
+    // would do nothing at all.
+    sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     int log = -1, folded = -1;
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &folded);
-    if (rc == SQLITE_BUSY) return true;
-    if (rc != SQLITE_OK) {
+    if (afterFold) afterFold();
+    if (rc != SQLITE_OK || log <= 0 || folded != log) {
+        unpin();
+        if (rc == SQLITE_BUSY || rc == SQLITE_OK) return true;
         error = sqlite3_errmsg(db);
         return false;
     }
-    if (log > 0 && folded == log) RestartLog(db);
+    if (!pinned) {
+        RestartLog(db);
+        return true;
+    }
+    // No other write may come between the pin going and the restart.
+    const bool locked = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    unpin();
+    if (!locked) return true;  // tried again at the next checkpoint
+    RestartLog(db);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return true;
+}
+
+sqlite3* OpenPin(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    return db;
 }
 
 bool MoveAside(const std::filesystem::path& db, std::filesystem::path& aside, std::string& error) {

@@ -52,7 +52,14 @@ Attempt UseWal(sqlite3* db);
 void RestartLog(sqlite3* db);
 // A passive checkpoint, then RestartLog if it folded the whole log; false with SQLite's
 // message when the checkpoint failed (busy is no failure: it is tried again later).
-bool CheckpointAndRestart(sqlite3* db, std::string& error);
+// `pin` (from OpenPin, may be null) reads across the fold, so a write on another connection
+// that lands between the fold and the restart appends to the log instead of restarting it
+// and syncing its header itself; the restart's write lock is taken before the pin goes.
+// `afterFold` runs between the fold and the restart (tests force a write there).
+bool CheckpointAndRestart(sqlite3* db, sqlite3* pin, std::string& error,
+                          const std::function<void()>& afterFold = {});
+// A connection on a store's file for CheckpointAndRestart's pin (it only reads); null on failure.
+sqlite3* OpenPin(const std::filesystem::path& file);
 
 // Renames the file and its -wal/-shm to <name>.corrupt-<stamp>[-wal|-shm], so the set can
 // still be opened together for a look.

@@ -181,6 +181,7 @@ bool AnalyticsQueue::Attach(const std::filesystem::path& file, std::string& erro
         return false;
     }
     sqlite3_busy_timeout(_db, 5000);
+    _pin = Sqlite::OpenPin(file);
     return true;
 }
 
@@ -189,6 +190,8 @@ void AnalyticsQueue::Close() {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
+    sqlite3_close(_pin);
+    _pin = nullptr;
     sqlite3_close(_db);
     _db = nullptr;
 }
@@ -283,7 +286,7 @@ void AnalyticsQueue::Checkpoint(bool truncate) {
     std::string error;
     if (!truncate) {
         // The log's restart is taken here too, so the game's next insert does not sync.
-        if (!Sqlite::CheckpointAndRestart(_db, error)) Log::Write("analytics: checkpoint failed: " + error);
+        if (!Sqlite::CheckpointAndRestart(_db, _pin, error)) Log::Write("analytics: checkpoint failed: " + error);
         return;
     }
     int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

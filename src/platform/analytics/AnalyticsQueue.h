@@ -55,6 +55,7 @@ private:
     std::int64_t Changes(sqlite3_stmt* st);
 
     sqlite3* _db = nullptr;
+    sqlite3* _pin = nullptr;  // the worker's, for its checkpoints (see Sqlite::CheckpointAndRestart)
     sqlite3_stmt* _insert = nullptr;
     sqlite3_stmt* _count = nullptr;
     sqlite3_stmt* _trim = nullptr;

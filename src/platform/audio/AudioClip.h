@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ public:
 
     int rate() const { return _rate; }
     int channels() const { return _channels; }  // 1 or 2
-    std::size_t frames() const { return _samples.size() / static_cast<std::size_t>(_channels); }
-    const std::int16_t* samples() const { return _samples.data(); }
+    std::size_t frames() const { return _count / static_cast<std::size_t>(_channels); }
+    const std::int16_t* samples() const { return _samples; }
 
 private:
     friend class AudioClips;
@@ -42,7 +43,10 @@ private:
     std::string _why;  // of a placeholder: why the sound could not be loaded
     int _rate = 0;
     int _channels = 1;
-    std::vector<std::int16_t> _samples;
+    // A plain 16-bit file is kept as read, header and all: the samples start inside it.
+    std::unique_ptr<std::int16_t[]> _storage;
+    const std::int16_t* _samples = nullptr;
+    std::size_t _count = 0;
 };
 
 class AudioClips {

@@ -602,6 +602,20 @@ ContentCache<SkeletonData>& Cache() {
 
 }  // namespace
 
+namespace {
+
+struct ReadBuffers {
+    std::string text;
+    JsonTree tree;
+};
+
+ReadBuffers& Buffers() {
+    thread_local ReadBuffers buffers;
+    return buffers;
+}
+
+}  // namespace
+
 const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
     std::string file = "content/";
     file.append(path);
@@ -616,13 +630,21 @@ const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::strin
     if (!cache.Find(path, found, why)) return fail(why);
     if (found) return found;
 
-    std::string text;
-    if (!Content::ReadText(path, text, why, Content::MaxJsonBytes)) return fail(why);
-    auto data = FromText(text, path, error);
+    ReadBuffers& buffers = Buffers();
+    if (!Content::ReadText(path, buffers.text, why, Content::MaxJsonBytes)) return fail(why);
+    auto data = Read(buffers.text, path, buffers.tree, error);
     return data ? cache.Keep(path, std::move(data)) : nullptr;
 }
 
+void SkeletonData::ReleaseReadBuffers() { Buffers() = {}; }
+
 std::unique_ptr<SkeletonData> SkeletonData::FromText(std::string_view text, std::string_view path, std::string& error) {
+    JsonTree tree;
+    return Read(text, path, tree, error);
+}
+
+std::unique_ptr<SkeletonData> SkeletonData::Read(std::string_view text, std::string_view path, JsonTree& tree,
+                                                 std::string& error) {
     std::string file = "content/";
     file.append(path);
     auto fail = [&](std::string_view why) {
@@ -631,7 +653,6 @@ std::unique_ptr<SkeletonData> SkeletonData::FromText(std::string_view text, std:
         return nullptr;
     };
     std::string why;
-    JsonTree tree;
     try {
         tree.Parse(text);
     } catch (const JsonTooBig& e) {

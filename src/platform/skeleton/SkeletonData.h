@@ -12,6 +12,7 @@
 namespace Platform {
 
 class AudioClip;
+class JsonTree;
 
 class Sprite;
 
@@ -132,6 +133,9 @@ public:
     static const SkeletonData* LoadResource(std::string_view path, std::string& error);
     // The same from text already read, uncached; `path` names it in messages.
     static std::unique_ptr<SkeletonData> FromText(std::string_view text, std::string_view path, std::string& error);
+    // The files of one load are read into the same memory (fresh memory for each costs its
+    // page faults again); the scene loader lets it go when the load is done.
+    static void ReleaseReadBuffers();
 
     const std::string& path() const { return _path; }
     const std::vector<BoneData>& bones() const { return _bones; }
@@ -148,6 +152,8 @@ public:
 
 private:
     friend class SkeletonReader;
+    static std::unique_ptr<SkeletonData> Read(std::string_view text, std::string_view path, JsonTree& tree,
+                                              std::string& error);
     std::string _path;
     std::vector<BoneData> _bones;
     std::vector<SlotData> _slots;

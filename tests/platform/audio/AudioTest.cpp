@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -160,6 +162,53 @@ TEST_F(Audio, ClipsAreDecodedTo16BitAtTheFilesOwnRateAndChannels) {
         }
         EXPECT_GT(peak, 1000);
         EXPECT_LE(peak, 0.31 * 32767);  // the tone is written at 0.3 of full scale
+    }
+}
+
+// A plain 16-bit file's samples are used as read; whatever its chunks, they are the ones
+// SDL's own decoder finds.
+TEST_F(Audio, PlainFilesGiveTheSamplesSdlDecodes) {
+    const std::string mono = Wav(0.05), stereo = Wav(0.05, 44100, 2);
+    // A chunk of `length` bytes (odd lengths are padded) put in after the format chunk.
+    auto withChunk = [](std::string wav, std::size_t length) {
+        std::string chunk = "LIST" + std::string(4, '\0') + std::string(length + length % 2, 'x');
+        for (int i = 0; i < 4; ++i) chunk[4 + static_cast<std::size_t>(i)] = static_cast<char>(length >> (8 * i));
+        wav.insert(36, chunk);
+        return wav;
+    };
+    auto dataLength = [](std::string wav, std::uint32_t length) {
+        for (int i = 0; i < 4; ++i) wav[40 + static_cast<std::size_t>(i)] = static_cast<char>(length >> (8 * i));
+        return wav;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"mono", mono},
+        {"stereo", stereo},
+        {"an odd chunk before the data", withChunk(mono, 7)},
+        {"a half frame at the end", dataLength(mono + "z", static_cast<std::uint32_t>(mono.size() - 44 + 1))},
+        {"stereo with three bytes over", dataLength(stereo + "zzz", static_cast<std::uint32_t>(stereo.size() - 44 + 3))},
+        {"data said longer than the file", dataLength(mono, static_cast<std::uint32_t>(mono.size()))},
+    };
+    int n = 0;
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const std::string path = "sounds/plain" + std::to_string(n++) + ".wav";
+        content.Write(path, bytes);
+        SDL_AudioSpec spec{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer,
+                                   &length))
+            << SDL_GetError();
+        const std::size_t count = length / 2 - length / 2 % spec.channels;
+        const std::vector<std::int16_t> expected(reinterpret_cast<const std::int16_t*>(buffer),
+                                                 reinterpret_cast<const std::int16_t*>(buffer) + count);
+        SDL_FreeWAV(buffer);
+        const AudioClip* clip = LoadClip(path.c_str());
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->rate(), spec.freq);
+        EXPECT_EQ(clip->channels(), spec.channels);
+        ASSERT_EQ(clip->frames() * static_cast<std::size_t>(clip->channels()), count);
+        EXPECT_EQ(std::vector<std::int16_t>(clip->samples(), clip->samples() + count), expected);
     }
 }
 
