@@ -720,6 +720,34 @@ bool RenderSystem::FindChanges(const Kept& kept, std::vector<SDL_Rect>& dirty, c
     return AreaOf(dirty) * 10 <= static_cast<long long>(bounds.w) * bounds.h * 7;
 }
 
+namespace {
+
+// Whether the triangle may be half of an axis-aligned rectangle (which the rasteriser samples
+// from its exact corners): two corners share an x and two share a y.
+bool AxisAligned(const SDL_Vertex* v, const int* tri) {
+    const SDL_FPoint& a = v[tri[0]].position;
+    const SDL_FPoint& b = v[tri[1]].position;
+    const SDL_FPoint& c = v[tri[2]].position;
+    return (a.x == b.x || b.x == c.x || a.x == c.x) && (a.y == b.y || b.y == c.y || a.y == c.y);
+}
+
+}  // namespace
+
+// A slanted triangle is drawn from its corners truncated to whole pixels: one that moved by
+// less than that (a slow sway) draws the same pixels.
+bool RenderSystem::DrawnAlike(const SDL_Vertex* now, const SDL_Vertex* before, const int* tri) {
+    if (AxisAligned(now, tri) || AxisAligned(before, tri)) return false;
+    auto whole = [](float x) { return std::fabs(x) < 1e7f ? std::trunc(x) : x; };
+    for (int c = 0; c < 3; ++c) {
+        const SDL_Vertex& p = now[tri[c]];
+        const SDL_Vertex& q = before[tri[c]];
+        if (whole(p.position.x) != whole(q.position.x) || whole(p.position.y) != whole(q.position.y) ||
+            std::memcmp(&p.color, &q.color, sizeof p.color) != 0 || std::memcmp(&p.tex_coord, &q.tex_coord, sizeof p.tex_coord) != 0)
+            return false;
+    }
+    return true;
+}
+
 void RenderSystem::AddChanges(const Kept& kept, std::size_t i, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const {
     const std::size_t nowFirst = _drawn[i].firstBatch, keptFirst = kept.drawn[i].firstBatch;
     const std::size_t nowEnd = i + 1 < _drawn.size() ? _drawn[i + 1].firstBatch : _ctx._batches.size();
@@ -748,7 +776,7 @@ void RenderSystem::AddChanges(const Kept& kept, std::size_t i, std::vector<SDL_R
         for (int t = 0; t + 2 < a.indexCount; t += 3) {
             bool same = true;
             for (int c = 0; c < 3 && same; ++c) same = std::memcmp(&va[tri[t + c]], &vb[tri[t + c]], sizeof(SDL_Vertex)) == 0;
-            if (same) continue;
+            if (same || DrawnAlike(va, vb, tri + t)) continue;
             PixelBounds changed;
             for (int c = 0; c < 3; ++c) {
                 changed.Grow(va[tri[t + c]].position);

@@ -142,6 +142,7 @@ private:
     // moved or changed colour when it drew the same triangles, else all of it, before and now.
     void AddChanges(const Kept& kept, std::size_t i, std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds) const;
     bool UsesDestroyedTexture(const Kept& kept, std::size_t i) const;
+    static bool DrawnAlike(const SDL_Vertex* now, const SDL_Vertex* before, const int* tri);
     // This frame's batches become the kept picture's.
     void Keep(Kept& kept);
     void DropCanvas();

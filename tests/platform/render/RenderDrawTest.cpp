@@ -447,3 +447,27 @@ TEST_F(RenderDraw, AKeptPictureMatchesOneDrawnAfreshAndShowsEveryChange) {
     fresh.DrawFrame();
     EXPECT_LE(Differing(kept, Pixels(fresh)), 180);
 }
+
+// A slow sway moves a part's corners by fractions of a pixel: frames where no corner crossed a
+// pixel draw nothing again, and every frame still matches one drawn from scratch.
+TEST_F(RenderDraw, ASlowTurnRedrawsOnlyWhenItsCornersCrossAPixel) {
+    AddShape("ground", ShapeKind::Rectangle, {0, -3, 0}, {30, 4}, Green, -10);
+    SpriteRenderer* tree = AddSprite("tree", "render/halves.svg", {-2, 0, 0}, 1.5f, 1);
+    int quiet = 0;
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        tree->transform().SetLocalEulerAngles({0, 0, 3.0f + 0.02f * static_cast<float>(i)});
+        render.DrawFrame();
+        if (i > 0 && render.redrawnPixels() == 0) ++quiet;
+        RenderSystem fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.InitHeadless(320, 180, error)) << error;
+        const std::vector<Uint32> kept = Pixels(render);
+        fresh.DrawFrame();
+        const std::vector<Uint32> drawn = Pixels(fresh);
+        int differing = 0;
+        for (std::size_t p = 0; p < kept.size(); ++p) differing += kept[p] != drawn[p] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_GT(quiet, 5) << "most steps move the corners by less than a pixel";
+}
