@@ -683,6 +683,18 @@ void AddDirty(std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds, SDL_Rect r, 
 
 }  // namespace
 
+void RenderSystem::EndRecording(int& calls, std::int64_t& triangles) {
+    _ctx._key = nullptr;
+    _ctx._texture = nullptr;
+    _ctx._recording = false;
+    // Counted as if drawn in one go, as the other modes count.
+    const auto& batches = _ctx._batches;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (b == 0 || batches[b].key != batches[b - 1].key || batches[b].texture != batches[b - 1].texture) ++calls;
+        triangles += batches[b].indexCount / 3;
+    }
+}
+
 void RenderSystem::NoteDrawn(const void* owner, std::size_t firstBatch) {
     _ctx.Flush();  // a batch ends with its owner; Submit joins them again
     Drawn d{owner, 0, firstBatch, {}};
@@ -834,23 +846,9 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut)
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableOrder() < b->enableOrder();
     });
-    _drawn.clear();
-    for (Renderer* r : _order) {
-        const std::size_t first = _ctx._batches.size();
-        r->Draw(_ctx);
-        NoteDrawn(r, first);
-    }
-    _ctx._key = nullptr;
-    _ctx._texture = nullptr;
-    _ctx._recording = false;
-    // Counted as if drawn in one go, as the other modes count.
     int calls = 0;
     std::int64_t triangles = 0;
-    const auto& batches = _ctx._batches;
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-        if (b == 0 || batches[b].key != batches[b - 1].key || batches[b].texture != batches[b - 1].texture) ++calls;
-        triangles += batches[b].indexCount / 3;
-    }
+    RecordEach(_order, [this](Renderer& r) { r.Draw(_ctx); }, calls, triangles);
 
     // What changed since the kept picture: where a renderer drew before and where it draws now.
     const SDL_Rect canvasRect{0, 0, cw, ch};
@@ -861,7 +859,6 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut)
     }
 
     const std::size_t end = _ctx._batches.size();
-    auto batchOf = [this, end](std::size_t renderer) { return renderer < _drawn.size() ? _drawn[renderer].firstBatch : end; };
     _canvasKept = false;
     void* canvasPixels = nullptr;
     int canvasPitch = 0;
@@ -881,20 +878,12 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut)
                 SDL_RenderFillRect(_renderer, &r);
                 SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
             }
-            // Runs of renderers that reach into the rectangle, each as few calls as can be.
-            for (std::size_t i = 0; i < _drawn.size();) {
-                if (!Meets(_drawn[i].box, r)) {
-                    ++i;
-                    continue;
-                }
-                std::size_t j = i + 1;
-                while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
+            ForEachRunReaching(r, [&](std::size_t first, std::size_t last) {
                 if (own)
-                    RasterBatches(canvasImage, batchOf(i), batchOf(j), r);
+                    RasterBatches(canvasImage, first, last, r);
                 else
-                    _ctx.Submit(batchOf(i), batchOf(j), {0, 0}, cw, ch);
-                i = j;
-            }
+                    _ctx.Submit(first, last, {0, 0}, cw, ch);
+            });
         }
         if (own) {
             SDL_UnlockTexture(_canvas);
@@ -954,22 +943,9 @@ void RenderSystem::RenderKeptScreen(const Camera* camera, Color bg, const SoftRa
     }
 
     _ctx.BeginRecording(camera, camera ? camera->viewCentre() : Vector2{}, screen.width, screen.height);
-    _drawn.clear();
-    for (ScreenLayer* layer : _layerOrder) {
-        const std::size_t first = _ctx._batches.size();
-        layer->DrawScreen(_ctx);
-        NoteDrawn(layer, first);
-    }
-    _ctx._key = nullptr;
-    _ctx._texture = nullptr;
-    _ctx._recording = false;
     int calls = 0;
     std::int64_t triangles = 0;
-    const auto& batches = _ctx._batches;
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-        if (b == 0 || batches[b].key != batches[b - 1].key || batches[b].texture != batches[b - 1].texture) ++calls;
-        triangles += batches[b].indexCount / 3;
-    }
+    RecordEach(_layerOrder, [this](ScreenLayer& layer) { layer.DrawScreen(_ctx); }, calls, triangles);
 
     _screenDirty.clear();
     if (!full) full = !FindChanges(_screen, _layerDirty, screenRect);
@@ -989,8 +965,6 @@ void RenderSystem::RenderKeptScreen(const Camera* camera, Color bg, const SoftRa
     const bool world = _canvasKept && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
     const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
                                  static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
-    const std::size_t end = _ctx._batches.size();
-    auto batchOf = [this, end](std::size_t layer) { return layer < _drawn.size() ? _drawn[layer].firstBatch : end; };
     for (const SDL_Rect& r : _screenDirty) {
         if (world) {
             const auto* from = static_cast<const std::uint32_t*>(canvasPixels) +
@@ -1003,16 +977,7 @@ void RenderSystem::RenderKeptScreen(const Camera* camera, Color bg, const SoftRa
             _raster.Begin(screen, r);
             _raster.Fill(bgArgb);
         }
-        for (std::size_t i = 0; i < _drawn.size();) {
-            if (!Meets(_drawn[i].box, r)) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i + 1;
-            while (j < _drawn.size() && Meets(_drawn[j].box, r)) ++j;
-            RasterBatches(screen, batchOf(i), batchOf(j), r);
-            i = j;
-        }
+        ForEachRunReaching(r, [&](std::size_t first, std::size_t last) { RasterBatches(screen, first, last, r); });
     }
     if (world) SDL_UnlockTexture(_canvas);
     Keep(_screen);

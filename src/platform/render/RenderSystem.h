@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -134,6 +136,36 @@ private:
     // cannot be drawn as the canvas is.
     bool LockScreen(SoftRaster::Image& out);
     void UnlockScreen();
+    // Records what each of `drawers` draws into `_drawn`, then ends the recording; its draw
+    // calls and triangles are counted as if drawn in one go.
+    template <class Drawers, class DrawOne>
+    void RecordEach(const Drawers& drawers, DrawOne&& drawOne, int& calls, std::int64_t& triangles) {
+        _drawn.clear();
+        for (auto* drawer : drawers) {
+            const std::size_t first = _ctx._batches.size();
+            drawOne(*drawer);
+            NoteDrawn(drawer, first);
+        }
+        EndRecording(calls, triangles);
+    }
+    void EndRecording(int& calls, std::int64_t& triangles);
+    // Runs of `_drawn` entries that reach into `clip`, each as their batches [first, last), so
+    // each run is as few calls as can be.
+    template <class Draw>
+    void ForEachRunReaching(const SDL_Rect& clip, Draw&& draw) {
+        const std::size_t end = _ctx._batches.size();
+        auto batchOf = [this, end](std::size_t i) { return i < _drawn.size() ? _drawn[i].firstBatch : end; };
+        for (std::size_t i = 0; i < _drawn.size();) {
+            if (!SDL_HasIntersection(&_drawn[i].box, &clip)) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < _drawn.size() && SDL_HasIntersection(&_drawn[j].box, &clip)) ++j;
+            draw(batchOf(i), batchOf(j));
+            i = j;
+        }
+    }
     // Flushes what `owner` drew since `firstBatch` and notes it in `_drawn`.
     void NoteDrawn(const void* owner, std::size_t firstBatch);
     // Where this frame's `_drawn` differs from `kept`; false when all of it must be drawn again.

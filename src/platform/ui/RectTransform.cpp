@@ -31,6 +31,20 @@ struct Chain {
     Vector2 point;
     Vector2 scale{1, 1};
     float turn = 0;
+
+    // One rectangle's scale and turn about its pivot `pv`.
+    void Through(const Transform& t, Vector2 pv) {
+        const Vector3 s = t.localScale();
+        const float rectTurn = TurnOf(t);
+        Vector2 d{(point.x - pv.x) * s.x, (point.y - pv.y) * s.y};
+        if (rectTurn != 0) {
+            const float c = std::cos(rectTurn), n = std::sin(rectTurn);
+            d = {d.x * c - d.y * n, d.x * n + d.y * c};
+        }
+        point = pv + d;
+        scale = {scale.x * s.x, scale.y * s.y};
+        turn += rectTurn;
+    }
 };
 
 // A point of `object`'s own (unscaled) layout space to canvas units: each rectangle's scale
@@ -42,17 +56,7 @@ Chain ToCanvas(const GameObject& object, Vector2 p) {
         if (!rt) break;
         UIRect r;
         if (!rt->LayoutRect(r)) break;
-        const Vector3 s = o->transform().localScale();
-        const float turn = TurnOf(o->transform());
-        const Vector2 pv = PivotPoint(r, rt->pivot);
-        Vector2 d{(chain.point.x - pv.x) * s.x, (chain.point.y - pv.y) * s.y};
-        if (turn != 0) {
-            const float c = std::cos(turn), n = std::sin(turn);
-            d = {d.x * c - d.y * n, d.x * n + d.y * c};
-        }
-        chain.point = pv + d;
-        chain.scale = {chain.scale.x * s.x, chain.scale.y * s.y};
-        chain.turn += turn;
+        chain.Through(o->transform(), PivotPoint(r, rt->pivot));
         const Transform* parent = o->transform().parent();
         o = parent ? &parent->gameObject() : nullptr;
     }
@@ -146,18 +150,7 @@ Chain ToCanvas(const Path& path, Vector2 p) {
     Chain chain{p};
     for (int i = 0; i < path.depth; ++i) {
         const RectTransform* rt = path.rects[i];
-        const Transform& t = rt->transform();
-        const Vector3 s = t.localScale();
-        const float turn = TurnOf(t);
-        const Vector2 pv = PivotPoint(path.laid[i], rt->pivot);
-        Vector2 d{(chain.point.x - pv.x) * s.x, (chain.point.y - pv.y) * s.y};
-        if (turn != 0) {
-            const float c = std::cos(turn), n = std::sin(turn);
-            d = {d.x * c - d.y * n, d.x * n + d.y * c};
-        }
-        chain.point = pv + d;
-        chain.scale = {chain.scale.x * s.x, chain.scale.y * s.y};
-        chain.turn += turn;
+        chain.Through(rt->transform(), PivotPoint(path.laid[i], rt->pivot));
     }
     return chain;
 }
