@@ -51,7 +51,7 @@ public:
     void SetColor(Color c) { _color = {c.R8(), c.G8(), c.B8(), c.A8()}; }
     // Index of the new vertex, for AddTriangle; valid until the next Use call.
     int AddVertex(Vector2 pixel, Vector2 uv = {}) {
-        _vertices.push_back({{pixel.x, pixel.y}, _color, {uv.x, uv.y}});
+        _vertices.push_back({{pixel.x, pixel.y}, _color, {uv.x * _uvScale.x + _uvOffset.x, uv.y * _uvScale.y + _uvOffset.y}});
         return static_cast<int>(_vertices.size()) - 1;
     }
     void AddTriangle(int a, int b, int c) {
@@ -98,6 +98,8 @@ private:
     const void* _key = nullptr;
     SDL_Texture* _texture = nullptr;
     SDL_Color _color{255, 255, 255, 255};
+    // A sprite's texture may hold only the visible part of its raster (see TextureSlot).
+    Vector2 _uvScale{1, 1}, _uvOffset;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_Vertex> _safeVertices;

@@ -99,9 +99,13 @@ bool DrawContext::UseSprite(const Sprite& sprite, float scale) {
         Use(&sprite, nullptr);
         return true;
     }
-    SDL_Texture* texture = _system->TextureOf(sprite, scale);
+    // Recorded batches of the kept canvas are drawn by our rasteriser; the rest by SDL's.
+    SDL_Texture* texture = _system->TextureOf(sprite, scale, _recording && _system->_ownRaster);
     if (!texture) return false;
     Use(&sprite, texture);
+    const RenderSystem::TextureSlot& slot = _system->_textures[sprite.index()];
+    _uvScale = slot.uvScale;
+    _uvOffset = slot.uvOffset;
     return true;
 }
 
@@ -118,6 +122,8 @@ bool DrawContext::UseSurface(ObjectId owner, SDL_Surface* surface, std::uint32_t
 }
 
 void DrawContext::Use(const void* key, SDL_Texture* texture) {
+    _uvScale = {1, 1};
+    _uvOffset = {};
     if (key == _key && texture == _texture) return;
     Flush();
     _key = key;
@@ -498,6 +504,18 @@ RenderSystem::Dropped RenderSystem::DropCaches() {
     OnTexturesLost();
     dropped.rasters = Sprites::DropRasters(_frame);
     return dropped;
+}
+
+std::size_t RenderSystem::textureBytes() const {
+    std::size_t bytes = 0;
+    auto add = [&bytes](SDL_Texture* t) {
+        int w = 0, h = 0;
+        if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0)
+            bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    for (const TextureSlot& slot : _textures) add(slot.texture);
+    for (const SurfaceTexture& t : _surfaceTextures) add(t.texture);
+    return bytes;
 }
 
 int RenderSystem::textureCount() const {
@@ -1008,13 +1026,53 @@ void RenderSystem::DrawFrame() {
     }
 }
 
-SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
+namespace {
+
+// The part of a 32-bit raster outside which every pixel is fully transparent, grown by one
+// clear pixel on each side (within the raster) so that sampling at its edge blends with the
+// same clear pixels as the whole raster did. False when that is the whole raster.
+bool VisiblePart(SDL_Surface* surface, SDL_Rect& part) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0 || SDL_MUSTLOCK(surface)) return false;
+    const int w = surface->w, h = surface->h;
+    auto row = [surface](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    };
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* r = row(y);
+        int first = 0;
+        while (first < w && (r[first] & f->Amask) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((r[last] & f->Amask) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) {
+        part = {0, 0, 1, 1};  // nothing to see: one clear pixel
+        return w * h > 1;
+    }
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1);
+    y1 = std::min(h - 1, y1 + 1);
+    part = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return part.w < w || part.h < h;
+}
+
+}  // namespace
+
+SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale, bool mayCut) {
     // Past twice the screen's longest side a raster only costs memory.
     const int longest = std::max(Screen::width(), Screen::height());
     sprite.Prepare(scale, std::min(_maxTextureSide, std::max(1024, 2 * longest)), _frame);
     if (sprite.index() >= _textures.size()) _textures.resize(sprite.index() + 1);
     TextureSlot& slot = _textures[sprite.index()];
-    if (slot.version == sprite.rasterVersion()) return slot.texture;
+    if (!mayCut) slot.whole = true;
+    if (slot.version == sprite.rasterVersion() && !(slot.cut && slot.whole)) return slot.texture;
     if (slot.texture) {
         // Triangles waiting for the old texture go out first.
         if (_ctx._texture == slot.texture) _ctx.Detach();
@@ -1022,9 +1080,22 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale) {
         slot.texture = nullptr;
     }
     slot.version = sprite.rasterVersion();  // a failed upload is not retried every frame
-    if (!sprite.surface()) return nullptr;
+    slot.cut = false;
+    slot.uvScale = {1, 1};
+    slot.uvOffset = {};
+    SDL_Surface* raster = sprite.surface();
+    if (!raster) return nullptr;
     ++_textureChanges;
-    slot.texture = MakeTexture(sprite.surface());
+    // Clear borders of the art need no texture: our rasteriser clamps to the clear edge.
+    SDL_Rect part{0, 0, raster->w, raster->h};
+    const bool cut = !slot.whole && _ctx._software && VisiblePart(raster, part);
+    slot.texture = MakeTexture(raster, cut ? &part : nullptr);
+    if (slot.texture && cut) {
+        slot.cut = true;
+        const float pw = static_cast<float>(part.w), ph = static_cast<float>(part.h);
+        slot.uvScale = {static_cast<float>(raster->w) / pw, static_cast<float>(raster->h) / ph};
+        slot.uvOffset = {-static_cast<float>(part.x) / pw, -static_cast<float>(part.y) / ph};
+    }
     if (slot.texture) {
         // The texture has its own copy of the pixels; an SVG can be rasterised again.
         sprite.HandOverRaster();
@@ -1049,24 +1120,30 @@ SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::
     return slot->texture;
 }
 
-SDL_Texture* RenderSystem::MakeTexture(SDL_Surface* surface) {
+SDL_Texture* RenderSystem::MakeTexture(SDL_Surface* surface, const SDL_Rect* part) {
     SDL_Texture* texture = nullptr;
     if (_ctx._software) {
         // A streaming texture of the software renderer is a surface it hands out when locked.
         // The pixels are converted straight into the texture: no third copy of a big raster.
-        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        const SDL_Rect& r = part ? *part : all;
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
         void* pixels = nullptr;
         int pitch = 0;
         bool filled = false;
         if (texture && !surface->format->palette && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
             if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-            filled = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+            const Uint8* from = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
+                                r.x * surface->format->BytesPerPixel;
+            filled = SDL_ConvertPixels(r.w, r.h, surface->format->format, from, surface->pitch,
                                        SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
             SDL_UnlockTexture(texture);
         } else if (texture) {
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-            filled = argb && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0;
+            filled = argb && SDL_UpdateTexture(texture, nullptr,
+                                               static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(r.y) * argb->pitch + r.x * 4,
+                                               argb->pitch) == 0;
             if (argb) SDL_FreeSurface(argb);
         }
         if (texture && !filled) {
@@ -1086,7 +1163,7 @@ SDL_Texture* RenderSystem::MakeTexture(SDL_Surface* surface) {
 void RenderSystem::SetOwnRaster(bool own) {
     if (own == _ownRaster) return;
     _ownRaster = own;
-    DropCanvas();
+    OnTexturesLost();  // cut textures are for our rasteriser only; the canvas goes as well
 }
 
 void RenderSystem::RasterBatches(const SoftRaster::Image& into, std::size_t first, std::size_t last, const SDL_Rect& clip) {

@@ -72,6 +72,8 @@ public:
     };
     Dropped DropCaches();
     int textureCount() const;
+    // Bytes of pixels held in textures made from sprites and surfaces (the canvas apart).
+    std::size_t textureBytes() const;
     Vector2 DrawableSize() const;
 
     // Of the last frame: one SDL_RenderGeometry call is one draw call.
@@ -89,6 +91,11 @@ private:
     struct TextureSlot {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
+        // A texture cut to the raster's visible part: the sprite's 0..1 coordinates map to
+        // u * uvScale + uvOffset of it.
+        Vector2 uvScale{1, 1}, uvOffset;
+        bool cut = false;
+        bool whole = false;  // also drawn by SDL's own routines, which take only 0..1: never cut
     };
     struct SurfaceTexture {
         ObjectId owner;
@@ -180,11 +187,13 @@ private:
     void DropCanvas();
     // Draws this frame's batches [first, last) into `into`, clipped to `clip`.
     void RasterBatches(const SoftRaster::Image& into, std::size_t first, std::size_t last, const SDL_Rect& clip);
-    // A texture of the surface's pixels; in software, one whose pixels the rasteriser can read.
-    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    // A texture of the surface's pixels (of `part` of them if given); in software, one whose
+    // pixels the rasteriser can read.
+    SDL_Texture* MakeTexture(SDL_Surface* surface, const SDL_Rect* part = nullptr);
     void DestroyTexture(SDL_Texture* texture);
     void UpdateScreen();
-    SDL_Texture* TextureOf(const Sprite& sprite, float scale);
+    // `mayCut`: only our rasteriser draws with it, which clamps at the texture's edges.
+    SDL_Texture* TextureOf(const Sprite& sprite, float scale, bool mayCut);
     SDL_Texture* TextureOf(ObjectId owner, SDL_Surface* surface, std::uint32_t version);
     void DropDeadSurfaceTextures();
 
@@ -208,7 +217,7 @@ private:
     DrawContext _ctx;
 
     // The kept picture (software renderer only).
-    static constexpr int CanvasMargin = 96;
+    static constexpr int CanvasMargin = 32;
     static constexpr std::size_t MaxDirty = 24;
     SDL_Texture* _canvas = nullptr;
     int _canvasWidth = 0, _canvasHeight = 0;

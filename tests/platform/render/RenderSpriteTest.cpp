@@ -280,4 +280,94 @@ TEST_F(RenderRaster, AHugeNeedIsCappedAndNotRetriedEachFrame) {
     EXPECT_TRUE(SameColor(At({0, 0}), Blue));
 }
 
+// Art on a wide clear field keeps only its visible part (and a clear pixel round it) in the
+// texture, and draws the very pixels the whole raster drew. The reference is the same art
+// with faint specks in its corners, which keep its texture whole.
+TEST_F(RenderRaster, ClearBordersAreCutFromTexturesWithoutChangingThePicture) {
+    const std::string art = R"(<circle cx="50" cy="30" r="13" fill="#E03020"/><rect x="44" y="20" width="9" height="5" fill="#2040F0" fill-opacity="0.6"/>)";
+    const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)";
+    std::string specks;
+    for (const char* at : {R"(x="0" y="0")", R"(x="99" y="0")", R"(x="0" y="59")", R"(x="99" y="59")"})
+        specks += std::string("<rect ") + at + R"( width="1" height="1" fill="#000000" fill-opacity="0.02"/>)";
+    content.Write("cut.svg", open + art + "</svg>");
+    content.Write("whole.svg", open + art + specks + "</svg>");
+    SpriteRenderer* cut = AddSprite("cut", "cut.svg", {0, 0, 0}, 1);
+    SpriteRenderer* whole = AddSprite("whole", "whole.svg", {0, 0, 0}, 1);
+    struct Case {
+        const char* what;
+        Vector3 position;
+        float scale;
+        float degrees;
+        bool flip;
+    };
+    const Case cases[] = {
+        {"one texel a pixel, on whole pixels", {0.2f, 0.1f, 0}, 1.0f, 0, false},
+        {"scaled, between pixels", {0.013f, -0.027f, 0}, 1.37f, 0, false},
+        {"smaller", {-0.31f, 0.05f, 0}, 0.6f, 0, true},
+        {"turned", {0.1f, 0, 0}, 1.2f, 30, false},
+    };
+    // The pixels round the art's centre, well inside the quad and away from the specks.
+    auto capture = [&](const Case& c, std::vector<std::uint32_t>& out) {
+        out.clear();
+        const Vector3 s = camera->WorldToScreenPoint(c.position);
+        const int cx = static_cast<int>(s.x), cy = static_cast<int>(s.y);
+        const int reach = static_cast<int>(18 * c.scale) + 2;
+        for (int y = cy - reach; y <= cy + reach; ++y)
+            for (int x = cx - reach; x <= cx + reach; ++x) {
+                Color p{1, 0, 1, 1};
+                ASSERT_TRUE(render.ReadPixel(x, y, p));
+                out.push_back(static_cast<std::uint32_t>(p.R8()) << 16 | static_cast<std::uint32_t>(p.G8()) << 8 | p.B8());
+            }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint32_t> picture[2];
+        SpriteRenderer* both[2] = {cut, whole};
+        for (int k = 0; k < 2; ++k) {
+            both[k]->SetEnabled(true);
+            both[1 - k]->SetEnabled(false);
+            both[k]->flipX = c.flip;
+            both[k]->transform().SetPosition(c.position);
+            both[k]->transform().SetLocalScale({c.scale, c.scale, 1});
+            both[k]->transform().SetLocalEulerAngles({0, 0, c.degrees});
+            render.DrawFrame();
+            capture(c, picture[k]);
+        }
+        ASSERT_EQ(picture[0].size(), picture[1].size());
+        int differ = 0;
+        for (std::size_t i = 0; i < picture[0].size(); ++i) differ += picture[0][i] != picture[1][i] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "of " << picture[0].size() << " pixels";
+        EXPECT_NE(picture[0][picture[0].size() / 2], 0x99CCFFu) << "the art is drawn";
+    }
+    // Each texture of the last case alone: the cut one holds about the circle's box.
+    whole->SetEnabled(false);
+    cut->SetEnabled(true);
+    render.OnTexturesLost();
+    render.DrawFrame();
+    const std::size_t full = static_cast<std::size_t>(cut->sprite->rasterWidth()) * static_cast<std::size_t>(cut->sprite->rasterHeight()) * 4;
+    EXPECT_LT(render.textureBytes(), full / 3);
+    EXPECT_GT(render.textureBytes(), 0u);
+    cut->SetEnabled(false);
+    whole->SetEnabled(true);
+    render.OnTexturesLost();
+    render.DrawFrame();
+    EXPECT_EQ(render.textureBytes(), static_cast<std::size_t>(whole->sprite->rasterWidth()) *
+                                         static_cast<std::size_t>(whole->sprite->rasterHeight()) * 4);
+}
+
+// SDL's own triangle routines take texture coordinates in 0..1 only: what they draw is never cut.
+TEST_F(RenderRaster, TexturesDrawnBySdlsRoutinesAreWhole) {
+    content.Write("spot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60"><rect x="40" y="20" width="20" height="20" fill="#0000FF"/></svg>)");
+    SpriteRenderer* r = AddSprite("spot", "spot.svg", {0, 0, 0}, 1);
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    EXPECT_LT(render.textureBytes(), 100u * 60u * 4u / 2u);
+    render.SetOwnRaster(false);
+    render.DrawFrame();
+    EXPECT_TRUE(SameColor(At({0, 0}), Blue));
+    EXPECT_TRUE(SameColor(At({0.3f, 0}), Sky)) << "the clear border is still clear";
+    EXPECT_EQ(render.textureBytes(), static_cast<std::size_t>(r->sprite->rasterWidth()) *
+                                         static_cast<std::size_t>(r->sprite->rasterHeight()) * 4);
+}
+
 }  // namespace
