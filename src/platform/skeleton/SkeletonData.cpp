@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -600,9 +601,12 @@ ContentCache<SkeletonData>& Cache() {
     return cache;
 }
 
-}  // namespace
-
-namespace {
+// A failure of the skeleton at `path`, as the scene loader names files.
+std::nullptr_t Failed(std::string& error, std::string_view path, std::string_view why) {
+    error = "content/";
+    error.append(path).append(": ").append(why);
+    return nullptr;
+}
 
 struct ReadBuffers {
     std::string text;
@@ -617,21 +621,14 @@ ReadBuffers& Buffers() {
 }  // namespace
 
 const SkeletonData* SkeletonData::LoadResource(std::string_view path, std::string& error) {
-    std::string file = "content/";
-    file.append(path);
-    auto fail = [&](std::string_view why) {
-        error = file;
-        error.append(": ").append(why);
-        return nullptr;
-    };
     auto& cache = Cache();
     const SkeletonData* found = nullptr;
     std::string why;
-    if (!cache.Find(path, found, why)) return fail(why);
+    if (!cache.Find(path, found, why)) return Failed(error, path, why);
     if (found) return found;
 
     ReadBuffers& buffers = Buffers();
-    if (!Content::ReadText(path, buffers.text, why, Content::MaxJsonBytes)) return fail(why);
+    if (!Content::ReadText(path, buffers.text, why, Content::MaxJsonBytes)) return Failed(error, path, why);
     auto data = Read(buffers.text, path, buffers.tree, error);
     return data ? cache.Keep(path, std::move(data)) : nullptr;
 }
@@ -645,28 +642,18 @@ std::unique_ptr<SkeletonData> SkeletonData::FromText(std::string_view text, std:
 
 std::unique_ptr<SkeletonData> SkeletonData::Read(std::string_view text, std::string_view path, JsonTree& tree,
                                                  std::string& error) {
-    std::string file = "content/";
-    file.append(path);
-    auto fail = [&](std::string_view why) {
-        error = file;
-        error.append(": ").append(why);
-        return nullptr;
-    };
-    std::string why;
     try {
         tree.Parse(text);
     } catch (const JsonTooBig& e) {
-        return fail(e.what());
+        return Failed(error, path, e.what());
     } catch (const Json::parse_error& e) {
-        why = "not valid JSON (byte ";
-        why.append(std::to_string(e.byte)).append(")");
-        return fail(why);
+        return Failed(error, path, "not valid JSON (byte " + std::to_string(e.byte) + ")");
     } catch (const Json::exception&) {  // a number too big for a double
-        return fail("not valid JSON (a number out of range)");
+        return Failed(error, path, "not valid JSON (a number out of range)");
     }
     auto data = std::make_unique<SkeletonData>();
     data->_path = std::string(path);
-    SkeletonReader reader(*data, file);
+    SkeletonReader reader(*data, "content/" + std::string(path));
     if (!reader.Read(tree.root())) {
         error = reader.error();
         return nullptr;
