@@ -2,23 +2,24 @@
 
 #include <string>
 
-#include "ProcessRunner.h"
-#include "TestSupport.h"
-
-using TestSupport::RunProcess;
+#include "PlayRun.h"
 
 namespace {
 
+class MenuPlay : public PlayRun {
+protected:
+    // The boot into the City and the intro's tap; the rate-us screen of an unrated run is up.
+    static constexpr const char* IntoTheCityRateUsUp = "set-clock 2026-12-26T10:00:00+01:00\n"
+                                                       "within 7 expect-scene City\n"
+                                                       "wait 0.5\ntap 640 660\n"
+                                                       "within 4 expect-event level_start level_name=City\n"
+                                                       "within 2 expect-gate open\n";
+};
+
 // The real game, headless, in the City: the settings, the sound switch and the links behind
 // the parental gate, then the bird is free again.
-TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
-    TestSupport::TempDir dir;
-    dir.Write("play.txt",
-              "set-clock 2026-12-26T10:00:00+01:00\n"
-              "within 7 expect-scene City\n"
-              "wait 0.5\ntap 640 660\n"
-              "within 4 expect-event level_start level_name=City\n"
-              "within 2 expect-gate open\n"
+TEST_F(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
+    const auto r = Play(std::string(IntoTheCityRateUsUp) +
               "click \"Rate Close\"\n"
               "within 0.5 expect-active \"Rate Us\" false\n"
               "click \"Settings Button\"\n"
@@ -48,21 +49,13 @@ TEST(MenuPlay, SettingsSoundAndGatedLinksFromTheCity) {
               "within 3 expect-near Bird 8.49 -1.34 0.2\n"
               "release\n"
               "quit\n");
-    auto r = RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                         (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 // The rate-us screen is modal: a press beside its board, held, leaves the bird where it is;
 // once closed, the same kind of press moves it.
-TEST(MenuPlay, RateUsBackgroundKeepsTapsFromTheBird) {
-    TestSupport::TempDir dir;
-    dir.Write("play.txt",
-              "set-clock 2026-12-26T10:00:00+01:00\n"
-              "within 7 expect-scene City\n"
-              "wait 0.5\ntap 640 660\n"
-              "within 4 expect-event level_start level_name=City\n"
-              "within 2 expect-gate open\n"
+TEST_F(MenuPlay, RateUsBackgroundKeepsTapsFromTheBird) {
+    const auto r = Play(std::string(IntoTheCityRateUsUp) +
               "expect-active \"Rate Us\" true\n"
               "press 100 450\nwait 0.5\nrelease\n"
               "expect-near Bird 4.5 -1.9 0.01\n"
@@ -73,8 +66,6 @@ TEST(MenuPlay, RateUsBackgroundKeepsTapsFromTheBird) {
               "within 3 expect-near Bird 8.49 -1.34 0.2\n"
               "release\n"
               "quit\n");
-    auto r = RunProcess({PIPIT_BINARY, "--headless", "--script", (dir.path() / "play.txt").string(), "--data-dir",
-                         (dir.path() / "data").string(), "--seed", "3", "--size", "1280x720"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
