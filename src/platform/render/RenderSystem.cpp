@@ -332,7 +332,6 @@ RenderSystem::RenderSystem() {
 RenderSystem::~RenderSystem() { Release(); }
 
 void RenderSystem::DestroyTexture(SDL_Texture* texture) {
-    ++_textureChanges;
     _destroyedNow.push_back(texture);
     // Batches recorded this frame may still use it.
     if (_recordingFrame)
@@ -488,7 +487,6 @@ void RenderSystem::UpdateScreen() {
 void RenderSystem::OnTexturesLost() {
     _ctx.Detach();
     DropCanvas();
-    ++_textureChanges;
     for (TextureSlot& slot : _textures) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = {};  // version 0: made again from the raster at the next draw
@@ -700,6 +698,33 @@ void AddDirty(std::vector<SDL_Rect>& dirty, const SDL_Rect& bounds, SDL_Rect r, 
 }
 
 }  // namespace
+
+template <class Drawers, class DrawOne>
+void RenderSystem::RecordEach(const Drawers& drawers, DrawOne&& drawOne, int& calls, std::int64_t& triangles) {
+    _drawn.clear();
+    for (auto* drawer : drawers) {
+        const std::size_t first = _ctx._batches.size();
+        drawOne(*drawer);
+        NoteDrawn(drawer, first);
+    }
+    EndRecording(calls, triangles);
+}
+
+template <class Draw>
+void RenderSystem::ForEachRunReaching(const SDL_Rect& clip, Draw&& draw) {
+    const std::size_t end = _ctx._batches.size();
+    auto batchOf = [this, end](std::size_t i) { return i < _drawn.size() ? _drawn[i].firstBatch : end; };
+    for (std::size_t i = 0; i < _drawn.size();) {
+        if (!Meets(_drawn[i].box, clip)) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < _drawn.size() && Meets(_drawn[j].box, clip)) ++j;
+        draw(batchOf(i), batchOf(j));
+        i = j;
+    }
+}
 
 void RenderSystem::EndRecording(int& calls, std::int64_t& triangles) {
     _ctx._key = nullptr;
@@ -1085,7 +1110,6 @@ SDL_Texture* RenderSystem::TextureOf(const Sprite& sprite, float scale, bool may
     slot.uvOffset = {};
     SDL_Surface* raster = sprite.surface();
     if (!raster) return nullptr;
-    ++_textureChanges;
     // Clear borders of the art need no texture: our rasteriser clamps to the clear edge.
     SDL_Rect part{0, 0, raster->w, raster->h};
     const bool cut = !slot.whole && _ctx._software && VisiblePart(raster, part);
@@ -1115,7 +1139,6 @@ SDL_Texture* RenderSystem::TextureOf(ObjectId owner, SDL_Surface* surface, std::
     }
     slot->version = version;
     slot->made = true;
-    ++_textureChanges;
     slot->texture = MakeTexture(surface);
     return slot->texture;
 }

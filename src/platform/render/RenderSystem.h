@@ -131,8 +131,8 @@ private:
     // The software renderer's world. The picture is kept on a canvas a margin wider than
     // the screen; each frame redraws only the rectangles where a renderer drew something
     // else than in the frame before (all renderers there, clipped), then copies the screen's
-    // part. A zoom, a screen or texture change, a renderer coming or going, or the camera
-    // leaving the margin redraws it whole.
+    // part. A zoom, a screen change, a renderer coming or going, or the camera leaving the
+    // margin redraws it whole.
     // `copyOut` false: the screen's part is left on the canvas for RenderKeptScreen.
     void RenderWorldKept(const Camera& camera, Color background, bool copyOut);
     // The software renderer with our rasteriser: the world's canvas, then the screen layers
@@ -146,33 +146,12 @@ private:
     // Records what each of `drawers` draws into `_drawn`, then ends the recording; its draw
     // calls and triangles are counted as if drawn in one go.
     template <class Drawers, class DrawOne>
-    void RecordEach(const Drawers& drawers, DrawOne&& drawOne, int& calls, std::int64_t& triangles) {
-        _drawn.clear();
-        for (auto* drawer : drawers) {
-            const std::size_t first = _ctx._batches.size();
-            drawOne(*drawer);
-            NoteDrawn(drawer, first);
-        }
-        EndRecording(calls, triangles);
-    }
+    void RecordEach(const Drawers& drawers, DrawOne&& drawOne, int& calls, std::int64_t& triangles);
     void EndRecording(int& calls, std::int64_t& triangles);
     // Runs of `_drawn` entries that reach into `clip`, each as their batches [first, last), so
     // each run is as few calls as can be.
     template <class Draw>
-    void ForEachRunReaching(const SDL_Rect& clip, Draw&& draw) {
-        const std::size_t end = _ctx._batches.size();
-        auto batchOf = [this, end](std::size_t i) { return i < _drawn.size() ? _drawn[i].firstBatch : end; };
-        for (std::size_t i = 0; i < _drawn.size();) {
-            if (!SDL_HasIntersection(&_drawn[i].box, &clip)) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i + 1;
-            while (j < _drawn.size() && SDL_HasIntersection(&_drawn[j].box, &clip)) ++j;
-            draw(batchOf(i), batchOf(j));
-            i = j;
-        }
-    }
+    void ForEachRunReaching(const SDL_Rect& clip, Draw&& draw);
     // Flushes what `owner` drew since `firstBatch` and notes it in `_drawn`.
     void NoteDrawn(const void* owner, std::size_t firstBatch);
     // Where this frame's `_drawn` differs from `kept`; false when all of it must be drawn again.
@@ -244,7 +223,6 @@ private:
     std::vector<SDL_Rect> _screenDirty;
     bool _presentWhole = true;
     SDL_Surface* _lockedScreen = nullptr;
-    std::uint64_t _textureChanges = 0;  // any texture made or destroyed
     // Textures destroyed since the previous frame's recording began: a new one may reuse the
     // address, so batches that name one are drawn again.
     std::vector<SDL_Texture*> _destroyedBefore, _destroyedNow;
