@@ -570,6 +570,16 @@ void RenderSystem::Render() {
     _destroyedNow.clear();
 }
 
+void RenderSystem::SortRenderers() {
+    const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
+    _order.assign(enabled.begin(), enabled.end());
+    // Enable order is unique, so the plain sort is deterministic.
+    std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder() < b->enableOrder();
+    });
+}
+
 void RenderSystem::RenderDirect(Camera* camera, Color bg) {
     _screenKept = false;
     const bool cached = camera && _renderer && _ctx._software;
@@ -587,13 +597,7 @@ void RenderSystem::RenderDirect(Camera* camera, Color bg) {
     _ctx.Begin(camera, Screen::width(), Screen::height());
 
     if (camera && !cached) {
-        const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
-        _order.assign(enabled.begin(), enabled.end());
-        // Enable order is unique, so the plain sort is deterministic.
-        std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
-            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-            return a->enableOrder() < b->enableOrder();
-        });
+        SortRenderers();
         for (Renderer* r : _order) r->Draw(_ctx);
     }
     for (ScreenLayer* layer : _layerOrder) layer->DrawScreen(_ctx);
@@ -792,11 +796,11 @@ bool AxisAligned(const SDL_Vertex* v, const int* tri) {
 // less than that (a slow sway) draws the same pixels.
 bool RenderSystem::DrawnAlike(const SDL_Vertex* now, const SDL_Vertex* before, const int* tri) {
     if (AxisAligned(now, tri) || AxisAligned(before, tri)) return false;
-    auto whole = [](float x) { return std::fabs(x) < 1e7f ? std::trunc(x) : x; };
     for (int c = 0; c < 3; ++c) {
         const SDL_Vertex& p = now[tri[c]];
         const SDL_Vertex& q = before[tri[c]];
-        if (whole(p.position.x) != whole(q.position.x) || whole(p.position.y) != whole(q.position.y) ||
+        if (SoftRaster::WholePixel(p.position.x) != SoftRaster::WholePixel(q.position.x) ||
+            SoftRaster::WholePixel(p.position.y) != SoftRaster::WholePixel(q.position.y) ||
             std::memcmp(&p.color, &q.color, sizeof p.color) != 0 || std::memcmp(&p.tex_coord, &q.tex_coord, sizeof p.tex_coord) != 0)
             return false;
     }
@@ -883,12 +887,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut)
     }
 
     _ctx.BeginRecording(&camera, _canvasEye, cw, ch);
-    const std::vector<Renderer*>& enabled = Renderer::enabledRenderers();
-    _order.assign(enabled.begin(), enabled.end());
-    std::sort(_order.begin(), _order.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableOrder() < b->enableOrder();
-    });
+    SortRenderers();
     int calls = 0;
     std::int64_t triangles = 0;
     RecordEach(_order, [this](Renderer& r) { r.Draw(_ctx); }, calls, triangles);

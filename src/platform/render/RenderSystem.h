@@ -128,6 +128,8 @@ private:
     // Every other case: the world (kept on the canvas by SDL's or our triangles, or drawn
     // straight), then the screen layers through SDL's renderer.
     void RenderDirect(Camera* camera, Color background);
+    // `_order`: the enabled renderers in drawing order.
+    void SortRenderers();
     // The software renderer's world. The picture is kept on a canvas a margin wider than
     // the screen; each frame redraws only the rectangles where a renderer drew something
     // else than in the frame before (all renderers there, clipped), then copies the screen's

@@ -372,8 +372,7 @@ void SoftRaster::OneToOneRows(const Image& texture, u32 color, int i0, int step,
 void SoftRaster::Triangle(const Image* texture, const SDL_Vertex& a0, const SDL_Vertex& b0, const SDL_Vertex& c0) {
     // Corners on whole pixels, truncated, as SDL's software renderer places them.
     auto whole = [](SDL_Vertex v) {
-        if (std::fabs(v.position.x) < 1e7f) v.position.x = std::trunc(v.position.x);
-        if (std::fabs(v.position.y) < 1e7f) v.position.y = std::trunc(v.position.y);
+        v.position = {WholePixel(v.position.x), WholePixel(v.position.y)};
         return v;
     };
     const SDL_Vertex a = whole(a0), b = whole(b0), c = whole(c0);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     };
 
     SoftRaster();
+
+    // Where a slanted triangle's corner coordinate is drawn from: truncated to a whole pixel,
+    // as SDL's software renderer places it. Corners that agree here draw the same pixels.
+    static float WholePixel(float x) { return std::fabs(x) < 1e7f ? std::trunc(x) : x; }
 
     // Where the following calls draw, and the rectangle they may touch.
     void Begin(const Image& target, const SDL_Rect& clip);
