@@ -279,6 +279,11 @@ void DrawContext::AddSafeTriangle(const SDL_Vertex& a, const SDL_Vertex& b, cons
 
 namespace {
 
+// The background as the rasteriser fills it.
+std::uint32_t OpaqueArgb(Color c) {
+    return 0xFF000000u | static_cast<std::uint32_t>(c.R8()) << 16 | static_cast<std::uint32_t>(c.G8()) << 8 | c.B8();
+}
+
 long long AreaOf(const std::vector<SDL_Rect>& rects) {
     long long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
@@ -907,8 +912,7 @@ void RenderSystem::RenderWorldKept(const Camera& camera, Color bg, bool copyOut)
     const bool own = _canvas && _ownRaster && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
     if (own || (_canvas && !_ownRaster && SDL_SetRenderTarget(_renderer, _canvas) == 0)) {
         const SoftRaster::Image canvasImage{static_cast<std::uint32_t*>(canvasPixels), canvasPitch / 4, cw, ch};
-        const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
-                                     static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
+        const std::uint32_t bgArgb = OpaqueArgb(bg);
         for (const SDL_Rect& r : _dirty) {
             if (own) {
                 _raster.Begin(canvasImage, r);
@@ -1005,8 +1009,7 @@ void RenderSystem::RenderKeptScreen(const Camera* camera, Color bg, const SoftRa
     void* canvasPixels = nullptr;
     int canvasPitch = 0;
     const bool world = _canvasKept && SDL_LockTexture(_canvas, nullptr, &canvasPixels, &canvasPitch) == 0;
-    const std::uint32_t bgArgb = 0xFF000000u | static_cast<std::uint32_t>(bg.R8()) << 16 |
-                                 static_cast<std::uint32_t>(bg.G8()) << 8 | bg.B8();
+    const std::uint32_t bgArgb = OpaqueArgb(bg);
     for (const SDL_Rect& r : _screenDirty) {
         if (world) {
             const auto* from = static_cast<const std::uint32_t*>(canvasPixels) +

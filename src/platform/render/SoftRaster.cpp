@@ -99,6 +99,23 @@ constexpr double Sample = 0.5;
 // The first pixel whose sample point lies at or past `x`, kept within integer reach.
 inline int FirstPixel(double x) { return static_cast<int>(std::ceil(std::clamp(x, -1e7, 1e7) - Sample)); }
 
+// The two texture rows a linear sample of pixel row `y` mixes, and the second's weight (0..256).
+struct SampledRows {
+    const u32* first;
+    const u32* second;
+    u32 weight;
+};
+
+SampledRows RowsAt(const SoftRaster::Image& texture, double oy, double sy, int ry, int y) {
+    const double s = oy + (y + Sample - ry) * sy;
+    const double f = std::floor(s);
+    const int i = static_cast<int>(f);
+    const int last = texture.height - 1;
+    return {texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i, 0, last)) * texture.pitch,
+            texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, last)) * texture.pitch,
+            static_cast<u32>((s - f) * 256.0 + 0.5)};
+}
+
 }  // namespace
 
 namespace SoftBlend {
@@ -297,12 +314,7 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
         col[2] = static_cast<int>((s - f) * 256.0 + 0.5);
     }
     for (int y = y0; y < y1; ++y) {
-        const double s = oy + (y + 0.5 - ry) * sy;
-        const double f = std::floor(s);
-        const int i = static_cast<int>(f);
-        const u32 fy = static_cast<u32>((s - f) * 256.0 + 0.5);
-        const u32* r0 = texture->pixels + static_cast<std::ptrdiff_t>(std::clamp(i, 0, th - 1)) * texture->pitch;
-        const u32* r1 = texture->pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, th - 1)) * texture->pitch;
+        const auto [r0, r1, fy] = RowsAt(*texture, oy, sy, ry, y);
         u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
         const int* col = _columns.data();
         u32 run[Run];
@@ -332,14 +344,8 @@ bool SoftRaster::Rectangle(const Image* texture, const SDL_Vertex* v, const int*
 
 void SoftRaster::OneToOneRows(const Image& texture, u32 color, int i0, int step, double oy, double sy, int ry, int x0,
                               int x1, int y0, int y1) {
-    const int th = texture.height;
     for (int y = y0; y < y1; ++y) {
-        const double s = oy + (y + Sample - ry) * sy;
-        const double f = std::floor(s);
-        const int i = static_cast<int>(f);
-        const u32 fy = static_cast<u32>((s - f) * 256.0 + 0.5);
-        const u32* r0 = texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i, 0, th - 1)) * texture.pitch;
-        const u32* r1 = texture.pixels + static_cast<std::ptrdiff_t>(std::clamp(i + 1, 0, th - 1)) * texture.pitch;
+        const auto [r0, r1, fy] = RowsAt(texture, oy, sy, ry, y);
         u32* row = _target.pixels + static_cast<std::ptrdiff_t>(y) * _target.pitch;
         u32 run[Run];
         for (int start = x0; start < x1; start += Run) {
